@@ -10,8 +10,25 @@ degrees. Only the export knows about other conventions.
 
 from .color import mix, rgba, shade
 from .export import ASSETS, export_glb
+from .lettering import lettering
 from .material import GLOSSY, GLOW, MATTE, Material
 from .maths import normalized, rotation_matrix, smooth_curve, smoothstep
 from .mesh import Mesh, merge
 from .node import Node
-from .shapes import beam, bevelled_box, box, cylinder, extrude, lathe, loft, polygon, sphere, tube
+from .shapes import (
+    beam,
+    bevelled_box,
+    block,
+    box,
+    cylinder,
+    disc,
+    extrude,
+    lathe,
+    loft,
+    panel,
+    polygon,
+    sphere,
+    sticker,
+    tube,
+)
+from .sky import Sky

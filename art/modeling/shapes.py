@@ -76,6 +76,28 @@ def box(size, color, material=MATTE):
     return extrude([(-x, -y), (x, -y), (x, y), (-x, y)], size[2], color, material)
 
 
+def block(size, color, material=MATTE):
+    """A box that stands on the origin and has no underside."""
+    solid = box(size, color, material).moved(y=size[1] / 2)
+    return solid.where(solid.face_vectors()[:, 1] > -1e-9)
+
+
+def sticker(outline, color, material=MATTE):
+    """An outline of (x, y) points that faces -z, towards a driver coming up the road."""
+    return polygon([(x, y, 0) for x, y in outline], color, material).facing((0, 0, -1))
+
+
+def panel(width, height, color, material=MATTE):
+    """A rectangular sticker centred on the origin."""
+    x, y = width / 2, height / 2
+    return sticker([(-x, -y), (-x, y), (x, y), (x, -y)], color, material)
+
+
+def disc(radius, color, material=MATTE, sides=12):
+    """A round sticker centred on the origin."""
+    return lathe([(radius, 0), (0, 0)], color, material, sides).rotated(pitch=-90)
+
+
 def bevelled_box(size, bevel, color, material=MATTE):
     """A box centred on the origin with every edge cut back by `bevel`."""
 

@@ -1,0 +1,1 @@
+"""Props that several locations share. Each stands on the origin and faces -z."""
