@@ -113,10 +113,10 @@ def campsite(piece):
 
 def scenery(piece):
     roadside.mark_bends(piece, SIGNS)
-    piece.scatter(NEAR_TREES, 210, (8.2, 17), scale=(0.8, 1.25))
-    piece.scatter(FAR_TREES, 270, (16, 62), scale=(1.0, 1.7))
-    piece.scatter(UNDERGROWTH, 150, (6.6, 9.5), scale=(0.6, 1.3))
-    piece.scatter(FLOWERS, 300, (5.9, 7.4), detail=True)
+    piece.scatter(NEAR_TREES, 180, (7.8, 16), scale=(0.8, 1.25))
+    piece.scatter(FAR_TREES, 220, (15, 56), scale=(1.1, 1.8))
+    piece.scatter(UNDERGROWTH, 120, (6.6, 9), scale=(0.6, 1.3))
+    piece.scatter(FLOWERS, 220, (5.9, 7.4), detail=True)
 
 
 def skyline(backdrop):

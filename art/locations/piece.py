@@ -11,6 +11,7 @@ ROAD_COLLIDER_REACH = 5.5
 GROUND_COLLIDER_REACH = 40.0
 GROUND_COLLIDER_HEIGHT = -0.03
 DETAIL_RANGE = 110
+SHADOW_REACH = 22.0
 WHOLE_PIECE = (0.0, PIECE_LENGTH)
 
 #: Props are sunk this far, so that no corner hangs in the air on a slope.
@@ -27,6 +28,7 @@ class Piece:
         self._road = road
         self._terrain = terrain
         self._props = [[] for _ in range(CHUNK_COUNT)]
+        self._distant = [[] for _ in range(CHUNK_COUNT)]
         self._details = [[] for _ in range(CHUNK_COUNT)]
         self._clearings = []
 
@@ -46,7 +48,7 @@ class Piece:
 
         position = self.route.point(x, s, y)
         rotation = (0, yaw + np.degrees(self.route.heading(s)), 0)
-        chunks = self._details if detail else self._props
+        chunks = self._details if detail else self._props if abs(x) < SHADOW_REACH else self._distant
         chunks[int(s // CHUNK_LENGTH)].append(Node("Prop", mesh, [], position, rotation, scale))
 
     def landmark(self, mesh, x, s, room, **placement):
@@ -122,7 +124,7 @@ class Piece:
         land = Node("Land", self._terrain.chunk(self.route, self.index * PIECE_LENGTH, start))
 
         batches = [
-            ("Ground", [road, land], {"shadow": False}),
+            ("Ground", [road, land, *self._distant[chunk]], {"shadow": False}),
             ("Props", [rails, *self._props[chunk]], {}),
             ("Details", self._details[chunk], {"shadow": False, "range": DETAIL_RANGE}),
         ]

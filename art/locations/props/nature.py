@@ -1,8 +1,10 @@
 """Trees, bushes, flowers and rocks. Colours come in (dark, light) pairs, from bottom to top."""
 
+from dataclasses import replace
+
 import numpy as np
 
-from modeling import lathe, loft, merge, mix, polygon, rgba, tube
+from modeling import lathe, loft, merge, mix, polygon, tube
 
 BARK = "#84502f"
 GREEN = ("#2f9a48", "#a5e04a")
@@ -78,11 +80,12 @@ def rock(colors=GRANITE, seed=0):
 
 def tuft(colors, height=0.45):
     blade = polygon([(-0.07, 0, 0), (0.07, 0, 0), (0, height, 0.2)], [colors[0], *colors])
-    return blade.two_sided().around(3)
+    return _lit_from_above(blade.two_sided().around(3))
 
 
 def flower(color):
-    return lathe([(0, 0.08), (0.13, 0.3), (0, 0.36)], rgba(["#3aa648", color, color]), sides=3)
+    bloom = lathe([(0, 0), (0.14, 0.24), (0, 0.3)], ["#3aa648", color, color], sides=3)
+    return _lit_from_above(bloom)
 
 
 def clump(meshes, count, radius, seed=0):
@@ -118,3 +121,8 @@ def butte(radius, height, strata, seed=0, sides=7, waist=0.8):
 
     bands = [loft(rings[i : i + 2], color, closed=True) for i, color in enumerate(strata)]
     return merge(bands) + polygon(rings[-1], strata[-1])
+
+
+def _lit_from_above(mesh):
+    """Lit like the ground that it grows on, instead of going dark on its shaded side."""
+    return replace(mesh, normals=np.broadcast_to((0.0, 1.0, 0.0), mesh.normals.shape))
