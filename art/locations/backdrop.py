@@ -34,7 +34,9 @@ class Backdrop:
         """A faceted peak; `colors` and `snow` are each a (shadow, sunlit) pair."""
         levels = np.array([0, 0.16, 0.36, 0.56, 0.76, 1])[:, np.newaxis]
         sides = 13
-        angles = (np.arange(sides) - 0.5 * np.arange(len(levels))[:, np.newaxis]) * 2 * np.pi / sides
+        angles = (
+            (np.arange(sides) - 0.5 * np.arange(len(levels))[:, np.newaxis]) * 2 * np.pi / sides
+        )
         radii = radius * (1 - levels) ** steepness * self.random.uniform(0.8, 1.2, angles.shape)
         jitter = np.where(levels < 1, self.random.uniform(0.86, 1.14, angles.shape), 1)
         rows = [radii * np.sin(angles), height * levels * jitter, radii * np.cos(angles) * 0.4]
@@ -54,7 +56,9 @@ class Backdrop:
         puffs = ((-1.7, 0.55), (-0.8, 0.9), (0.35, 1.15), (1.45, 0.72), (2.15, 0.42))
         for bearing, height, size in [*places, *behind]:
             cloud = merge(_puff(radius).moved(x, 0, -0.02 * x) for x, radius in puffs)
-            cloud = cloud.graded(shadow, light).scaled((size * self.random.choice((-1, 1)), size, 1))
+            cloud = cloud.graded(shadow, light).scaled(
+                (size * self.random.choice((-1, 1)), size, 1)
+            )
             self.add(cloud, bearing, SKY_DISTANCE - 5, height)
 
     def sun(self, bearing, height, radius, color, halo):

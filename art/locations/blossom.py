@@ -44,30 +44,48 @@ def shrine_gate():
 
     tablet = box((1.2, 1.6, 0.6), SLATE) + panel(0.8, 1.2, GOLD).moved(z=-0.38)
     beams = box((16.4, 0.65, 0.45), VERMILION).moved(y=7.4) + lintel(9, 0.6, 0.8, VERMILION)
-    return pillar.moved(x=6.8).symmetric() + beams + lintel(9.6, 0.4, 1.2, SLATE) + tablet.moved(y=8.4)
+    return (
+        pillar.moved(x=6.8).symmetric() + beams + lintel(9.6, 0.4, 1.2, SLATE) + tablet.moved(y=8.4)
+    )
 
 
 def swept_roof(width, rise):
     reach = width / np.sqrt(2)
-    profile = [(0, 0), (reach, 0.25), (reach, 0.45), (reach * 0.6, 0.45 + rise * 0.3), (0, rise + 0.45)]
-    return lathe(profile, [VERMILION, VERMILION, SLATE, "#56649c", "#56649c"], sides=4).rotated(yaw=45)
+    profile = [
+        (0, 0),
+        (reach, 0.25),
+        (reach, 0.45),
+        (reach * 0.6, 0.45 + rise * 0.3),
+        (0, rise + 0.45),
+    ]
+    return lathe(profile, [VERMILION, VERMILION, SLATE, "#56649c", "#56649c"], sides=4).rotated(
+        yaw=45
+    )
 
 
 def hall(width, height):
     """One storey: paper walls between red posts, under a swept roof."""
-    screens = buildings.on_walls(width, width, lambda length: buildings.repeated(panel(1.0, height * 0.55, PAPER), length, 1.4))
+    screens = buildings.on_walls(
+        width,
+        width,
+        lambda length: buildings.repeated(panel(1.0, height * 0.55, PAPER), length, 1.4),
+    )
     roof = swept_roof(width + 3.6, 2.4).moved(y=height)
     return block((width, height + 0.2, width), VERMILION) + screens.moved(y=height * 0.6) + roof
 
 
 def pagoda(storeys):
-    floors = merge(hall(6.4 - 0.75 * level, 2.9).moved(y=0.8 + 3.4 * level) for level in range(storeys))
+    floors = merge(
+        hall(6.4 - 0.75 * level, 2.9).moved(y=0.8 + 3.4 * level) for level in range(storeys)
+    )
     finial = lathe([(0.3, 0), (0.14, 1.4), (0.45, 1.8), (0, 4)], GOLD, sides=5)
     return buildings.walls(8.4, 0.8, 8.4, STONE) + floors + finial.moved(y=3.4 * storeys + 2.2)
 
 
 def stone_lantern():
-    foot = lathe([(0.45, 0), (0.2, 0.35), (0.2, 1.1), (0.5, 1.3), (0, 1.3)], STONE, sides=4).rotated(yaw=45)
+    foot = lathe(
+        [(0.45, 0), (0.2, 0.35), (0.2, 1.1), (0.5, 1.3), (0, 1.3)], STONE, sides=4
+    ).rotated(yaw=45)
     light = block((0.45, 0.45, 0.45), "#ffe49c", GLOW).moved(y=1.3)
     return foot + light + buildings.hip_roof(1.1, 1.1, 0.5, "#9894b0").moved(y=1.75)
 
@@ -83,7 +101,13 @@ def lantern_string():
 
 
 def bamboo():
-    cane = tube([(0, -0.5, 0), (0, 4, 0.1), (0, 8, 0.7)], (0.1, 0.08, 0.03), ["#58b040", "#8cd850", "#b4e860"], sides=3, capped=False)
+    cane = tube(
+        [(0, -0.5, 0), (0, 4, 0.1), (0, 8, 0.7)],
+        (0.1, 0.08, 0.03),
+        ["#58b040", "#8cd850", "#b4e860"],
+        sides=3,
+        capped=False,
+    )
     leaves = nature.blob(0.75, ("#3ca848", "#c0f068"), 1, 4, 2.4).moved(0, 6.6, 0.5)
     return nature.clump([cane + leaves], 3, 1.2)
 
@@ -99,14 +123,19 @@ LANTERN, LANTERN_STRING = stone_lantern(), lantern_string()
 BAMBOO = bamboo()
 CHERRIES = [
     nature.broadleaf(colors, seed, DARK_BARK).scaled((1.2, 1, 1.2))
-    for seed, colors in enumerate((nature.PINK, PALE_PINK, nature.PINK, PALE_PINK, DEEP_PINK, MAPLE))
+    for seed, colors in enumerate(
+        (nature.PINK, PALE_PINK, nature.PINK, PALE_PINK, DEEP_PINK, MAPLE)
+    )
 ]
-FAR_TREES = [nature.round_tree(colors) for colors in (nature.PINK, PALE_PINK, DEEP_PINK, nature.GREEN)]
+FAR_TREES = [
+    nature.round_tree(colors) for colors in (nature.PINK, PALE_PINK, DEEP_PINK, nature.GREEN)
+]
 SHRUBS = [nature.bush(nature.GREEN), nature.bush(("#a040c0", "#f0a0f0"), 1), nature.rock()]
 GROUND_COVER = [petals(), *nature.flower_beds("#ff8ab8")]
 RAIL = Rail(
     (plank(0.3, 0.42, VERMILION), plank(0.72, 0.86, VERMILION)),
-    block((0.2, 1.0, 0.2), VERMILION).moved(x=0.04) + lathe([(0.18, 1), (0, 1.3)], GOLD, sides=4).moved(x=0.04),
+    block((0.2, 1.0, 0.2), VERMILION).moved(x=0.04)
+    + lathe([(0.18, 1), (0, 1.3)], GOLD, sides=4).moved(x=0.04),
     posts_per_chunk=15,
 )
 
@@ -154,8 +183,18 @@ def skyline(backdrop):
 
 
 LOCATION = Location(
-    sky=Sky(top="#62a4f8", horizon="#ffe4f0", sun_color="#fff0e0", sun_intensity=0.78, ambient_sky="#c4c0e4", ambient_ground="#b8a0a8", reflection_horizon="#fff0f8"),
-    road=Road(RAIL, asphalt="#5c5a78", dashes="#ffffff", kerb=("#d8d0dc", "#c8c0d4"), shoulder="#f8ccdc"),
+    sky=Sky(
+        top="#62a4f8",
+        horizon="#ffe4f0",
+        sun_color="#fff0e0",
+        sun_intensity=0.78,
+        ambient_sky="#c4c0e4",
+        ambient_ground="#b8a0a8",
+        reflection_horizon="#fff0f8",
+    ),
+    road=Road(
+        RAIL, asphalt="#5c5a78", dashes="#ffffff", kerb=("#d8d0dc", "#c8c0d4"), shoulder="#f8ccdc"
+    ),
     terrain=Terrain(relief, lawn),
     landmarks=(shrine, garden, festival),
     scenery=scenery,

@@ -37,7 +37,9 @@ def hoodoo(seed):
 def stone_arch():
     angles = np.radians(np.linspace(-12, 192, 13))
     random = np.random.default_rng(3)
-    path = np.column_stack([11 * np.cos(angles), 12.5 * np.sin(angles), random.uniform(-0.6, 0.6, 13)])
+    path = np.column_stack(
+        [11 * np.cos(angles), 12.5 * np.sin(angles), random.uniform(-0.6, 0.6, 13)]
+    )
     girth = (3.6 - 1.9 * np.abs(np.sin(angles))) * random.uniform(0.88, 1.12, 13)
     arch = tube(path, girth, STRATA[0], sides=6, smooth=False)
     layer = np.clip(arch.centers()[:, 1] / 2.6, 0, len(STRATA) - 1).astype(int)
@@ -50,12 +52,18 @@ def steam_train():
     boiler = cylinder(0.95, 4.2, IRON, sides=8).rotated(roll=90).moved(1, 1.8)
     funnel = lathe([(0.3, 2.5), (0.3, 3.3), (0.65, 4), (0, 4)], IRON, sides=6).moved(x=-2.3)
     engine = boiler + funnel + block((2.2, 2.8, 2.1), "#e0382c").moved(1.8, 0.8)
-    engine += panel(1.2, 0.9, "#ffe8a0").moved(1.8, 2.7, -1.15) + box((2.7, 0.25, 2.5), IRON).moved(1.8, 3.7)
+    engine += panel(1.2, 0.9, "#ffe8a0").moved(1.8, 2.7, -1.15) + box((2.7, 0.25, 2.5), IRON).moved(
+        1.8, 3.7
+    )
     engine += buildings.repeated(wheel, 5.7, 1.4)
     for index, radius in enumerate((0.6, 0.9, 1.2)):
-        engine += nature.blob(radius, ("#f0d0d0", "#ffffff"), index).moved(-2.1 + 1.3 * index, 4.4 + 0.75 * index)
+        engine += nature.blob(radius, ("#f0d0d0", "#ffffff"), index).moved(
+            -2.1 + 1.3 * index, 4.4 + 0.75 * index
+        )
 
-    coach = block((6, 2.4, 2.1), "#1f9c8c").moved(y=0.8) + box((6.5, 0.3, 2.5), "#fff0d0").moved(y=3.3)
+    coach = block((6, 2.4, 2.1), "#1f9c8c").moved(y=0.8) + box((6.5, 0.3, 2.5), "#fff0d0").moved(
+        y=3.3
+    )
     coach += buildings.repeated(panel(0.9, 0.9, "#ffe8a0"), 6, 1.4).moved(0, 2.3, -1.15)
     coach += wheel.moved(x=2).symmetric()
     return engine + coach.moved(x=6.5) + coach.moved(x=13.2)
@@ -75,7 +83,9 @@ def railway():
 
 def mine():
     shed = buildings.house((5, 3, 5), 1.6, "#b0703a", "#5c8c94").moved(x=4.5)
-    spoke = beam((0, 0, 0), (0, 0, 1.4), 0.14, IRON) + box((1.25, 0.3, 0.25), "#ffc400").moved(z=1.4)
+    spoke = beam((0, 0, 0), (0, 0, 1.4), 0.14, IRON) + box((1.25, 0.3, 0.25), "#ffc400").moved(
+        z=1.4
+    )
     wheel = spoke.around(8).rotated(pitch=90).moved(y=9.6)
     cart = block((1.7, 1, 1.1), IRON) + nature.rock(("#ffb400", "#fff080")).moved(y=0.85)
     return buildings.trestle(4, 1.6, 9, TIMBER, 3, 0.32) + wheel + shed + cart.moved(-1, 0, -4)
@@ -85,9 +95,15 @@ SIGNS = roadside.chevron_signs()
 CLIFFS = [nature.butte(8, height, STRATA, seed) for seed, height in enumerate((13, 17, 20, 15))]
 HOODOOS = [hoodoo(seed) for seed in range(3)]
 ARCH = stone_arch()
-JUNIPERS = [nature.broadleaf(("#2c8458", "#9cd05c")).scaled(0.7), nature.conifer(("#1c7458", "#68b860"), 3, 5).scaled(0.7)]
+JUNIPERS = [
+    nature.broadleaf(("#2c8458", "#9cd05c")).scaled(0.7),
+    nature.conifer(("#1c7458", "#68b860"), 3, 5).scaled(0.7),
+]
 SCRUB = [nature.rock(RED_ROCK), nature.rock(RED_ROCK, 4), nature.bush(("#5c8c48", "#c4d868"))]
-TUFTS = [nature.clump([nature.tuft(("#8c9c3c", "#f0e080"), 0.6)], 4, 0.8), *nature.flower_beds("#ffd23c")]
+TUFTS = [
+    nature.clump([nature.tuft(("#8c9c3c", "#f0e080"), 0.6)], 4, 0.8),
+    *nature.flower_beds("#ffd23c"),
+]
 
 
 def arches(piece):
@@ -122,8 +138,12 @@ def skyline(backdrop):
     for seed, bearing in enumerate((-36, -23, -11, 13, 25, 38, *AROUND)):
         mesa = nature.butte(38, backdrop.random.uniform(30, 42), STRATA[:4], seed, 8)
         backdrop.add(sunlit(mesa, *far), bearing, 330, mist=30)
-    for seed, (bearing, radius, height) in enumerate(((-7, 7, 38), (-4.2, 2.4, 30), (7.5, 9, 32), (17, 6, 44))):
-        backdrop.add(sunlit(nature.butte(radius, height, STRATA, seed), *near), bearing, 270, mist=26)
+    for seed, (bearing, radius, height) in enumerate(
+        ((-7, 7, 38), (-4.2, 2.4, 30), (7.5, 9, 32), (17, 6, 44))
+    ):
+        backdrop.add(
+            sunlit(nature.butte(radius, height, STRATA, seed), *near), bearing, 270, mist=26
+        )
     backdrop.sun(1.5, 30, 19, "#fff8d0", "#ffdca4")
     backdrop.clouds([(-10, 62, 7), (9, 70, 6), (20, 62, 7), (-21, 72, 6)], "#ffb494", "#ffe8d4")
 
@@ -140,7 +160,12 @@ LOCATION = Location(
         reflection_top="#a490f0",
         reflection_horizon="#ffe0c0",
     ),
-    road=Road(wall("#e8a878", "#ffe0b8", "#c87850"), asphalt="#585068", kerb=("#ffffff", "#e8402c"), shoulder="#e49460"),
+    road=Road(
+        wall("#e8a878", "#ffe0b8", "#c87850"),
+        asphalt="#585068",
+        kerb=("#ffffff", "#e8402c"),
+        shoulder="#e49460",
+    ),
     terrain=Terrain(relief, dirt, Water(shallow="#48e0d0", deep="#18a0c8")),
     landmarks=(arches, crossing, diggings),
     scenery=scenery,

@@ -54,7 +54,8 @@ def town_house(storeys, color, awning):
         return shop + merge(buildings.repeated(window, length, 2.8).moved(y=y) for y in floors)
 
     stripes = merge(
-        panel(1.25, 1.9, (awning, WHITE)[index % 2]).moved(x=1.25 * (index - 3.5)) for index in range(8)
+        panel(1.25, 1.9, (awning, WHITE)[index % 2]).moved(x=1.25 * (index - 3.5))
+        for index in range(8)
     )
     return merge(
         [
@@ -74,12 +75,18 @@ def office_tower(height, frame, glass):
         return merge(panel(length - 1.6, 2.2, mix(*glass, y / height)).moved(y=y) for y in floors)
 
     crown = block((8, 3, 8), frame) + lathe([(0.3, 0), (0, 9)], WHITE, sides=3)
-    return buildings.walls(13, height, 13, frame) + buildings.on_walls(13, 13, facade) + crown.moved(y=height)
+    return (
+        buildings.walls(13, height, 13, frame)
+        + buildings.on_walls(13, 13, facade)
+        + crown.moved(y=height)
+    )
 
 
 def street_lamp():
     """Reaches out towards -z and carries a banner."""
-    mast = tube([(0, 0, 0), (0, 6.6, 0), (0, 7.5, -0.8), (0, 7.6, -2.2)], 0.09, NAVY, sides=4, capped=False)
+    mast = tube(
+        [(0, 0, 0), (0, 6.6, 0), (0, 7.5, -0.8), (0, 7.6, -2.2)], 0.09, NAVY, sides=4, capped=False
+    )
     banner = box((0.05, 1.7, 0.8), "#ff9214").moved(0, 5, -0.5)
     return mast + banner + box((0.45, 0.18, 1.0), WHITE).moved(0, 7.55, -2.4)
 
@@ -97,7 +104,9 @@ def sign_gantry():
 
 def clock_tower():
     face = disc(2.0, NAVY) + disc(1.75, WHITE).moved(z=-0.08)
-    face += (panel(0.2, 1.5, NAVY).moved(y=0.65) + panel(1.1, 0.24, NAVY).moved(x=0.45)).moved(z=-0.16)
+    face += (panel(0.2, 1.5, NAVY).moved(y=0.65) + panel(1.1, 0.24, NAVY).moved(x=0.45)).moved(
+        z=-0.16
+    )
     slit = merge(panel(1, 2.4, buildings.GLASS).moved(y=y) for y in (3, 7, 11))
     return merge(
         [
@@ -125,13 +134,20 @@ def big_wheel():
         arm = beam((0, 0, 0), (0, radius, 0), 0.2, WHITE, capped=False)
         arm += box((2 * radius * np.tan(np.pi / spokes), 0.4, 0.4), "#ff5a8a").moved(y=radius)
         angle = 2 * np.pi * index / spokes
-        cabin = box((1.8, 1.8, 1.6), AWNINGS[index % 6]) + panel(1.4, 0.7, "#dff6ff").moved(0, 0.25, -0.9)
-        parts += [arm.rotated(roll=np.degrees(angle)), cabin.moved(radius * np.sin(angle), radius * np.cos(angle) - 0.9)]
+        cabin = box((1.8, 1.8, 1.6), AWNINGS[index % 6]) + panel(1.4, 0.7, "#dff6ff").moved(
+            0, 0.25, -0.9
+        )
+        parts += [
+            arm.rotated(roll=np.degrees(angle)),
+            cabin.moved(radius * np.sin(angle), radius * np.cos(angle) - 0.9),
+        ]
     legs = beam((6, -15, -1), (0, 0, -0.5), 0.6, "#e6e4f0").symmetric().around(2)
     return (merge(parts) + legs).moved(y=14)
 
 
-HOUSES = [town_house(storeys, *colors) for storeys, *colors in zip((3, 4, 3, 5, 4, 2), FACADES, AWNINGS)]
+HOUSES = [
+    town_house(storeys, *colors) for storeys, *colors in zip((3, 4, 3, 5, 4, 2), FACADES, AWNINGS)
+]
 TOWERS = [
     office_tower(24, WHITE, ("#2f7cd8", "#9ce4ff")),
     office_tower(31, "#4a68b8", ("#58b4f0", "#d4f6ff")),
@@ -139,7 +155,10 @@ TOWERS = [
 ]
 LAMP = street_lamp()
 GANTRY = sign_gantry()
-STREET_TREES = [nature.broadleaf(nature.GREEN).scaled(0.8), nature.broadleaf(nature.FRESH_GREEN, 3).scaled(0.85)]
+STREET_TREES = [
+    nature.broadleaf(nature.GREEN).scaled(0.8),
+    nature.broadleaf(nature.FRESH_GREEN, 3).scaled(0.85),
+]
 PARK_TREES = [nature.round_tree(nature.GREEN), nature.round_tree(nature.AUTUMN)]
 PLANTERS = [
     block((1.0, 0.45, 2.2), "#b88460") + nature.bush(colors).scaled((0.65, 0.7, 1.3)).moved(y=0.35)
@@ -180,20 +199,39 @@ def scenery(piece):
 
 def skyline(backdrop):
     def skyscraper(width, height):
-        body = block((width, 20, width), WHITE) + block((width, height - 20, width), WHITE).moved(y=20)
-        crown = block((width * 0.6, 5, width * 0.6), WHITE) + lathe([(0.6, 0), (0, 14)], WHITE, sides=3)
+        body = block((width, 20, width), WHITE) + block((width, height - 20, width), WHITE).moved(
+            y=20
+        )
+        crown = block((width * 0.6, 5, width * 0.6), WHITE) + lathe(
+            [(0.6, 0), (0, 14)], WHITE, sides=3
+        )
         return sunlit((body + crown.moved(y=height)).rotated(yaw=-25), "#7ca4e4", "#c4e0fc")
 
     for distance, heights, haze in ((340, (40, 68), 0.35), (290, (24, 44), 0.05)):
         for bearing in (*np.arange(-30, 31, 3.4), *AROUND):
             tower = skyscraper(backdrop.random.uniform(9, 14), backdrop.random.uniform(*heights))
-            backdrop.add(tower, bearing + backdrop.random.uniform(-1, 1), distance, haze=haze, mist=26)
+            backdrop.add(
+                tower, bearing + backdrop.random.uniform(-1, 1), distance, haze=haze, mist=26
+            )
     backdrop.clouds([(-8, 74, 7), (7, 68, 6), (18, 80, 6)])
 
 
 LOCATION = Location(
-    sky=Sky(top="#3896f8", horizon="#dceeff", sun_direction=(-0.35, 0.78, -0.52), ambient_sky="#bcc8e4", ambient_ground="#b0a8a8"),
-    road=Road(wall("#dcdce8", "#ffc400", "#b8bcd4"), asphalt="#4e5468", dashes=WHITE, edge_line="#ffd23c", kerb=(WHITE, "#3a3f58"), shoulder="#b8b8c8"),
+    sky=Sky(
+        top="#3896f8",
+        horizon="#dceeff",
+        sun_direction=(-0.35, 0.78, -0.52),
+        ambient_sky="#bcc8e4",
+        ambient_ground="#b0a8a8",
+    ),
+    road=Road(
+        wall("#dcdce8", "#ffc400", "#b8bcd4"),
+        asphalt="#4e5468",
+        dashes=WHITE,
+        edge_line="#ffd23c",
+        kerb=(WHITE, "#3a3f58"),
+        shoulder="#b8b8c8",
+    ),
     terrain=Terrain(relief, paving, patchwork=True),
     landmarks=(old_town, station, fairground),
     scenery=scenery,

@@ -66,11 +66,15 @@ def villa(roof, domed=False):
         return buildings.repeated(window, length, 2.4).moved(y=2.2)
 
     body = buildings.walls(6, 4.2, 6, WHITE) + buildings.on_walls(6, 6, facade)
-    return body + sphere(2.3, roof, sides=8, rings=4).moved(y=4.6) + cylinder(2.4, 4.8, WHITE, sides=8)
+    return (
+        body + sphere(2.3, roof, sides=8, rings=4).moved(y=4.6) + cylinder(2.4, 4.8, WHITE, sides=8)
+    )
 
 
 def beach_hut(color, footing=1.0):
-    hut = extrude([(-1.2, -footing), (-1.2, 2.2), (0, 3.3), (1.2, 2.2), (1.2, -footing)], 2.6, color)
+    hut = extrude(
+        [(-1.2, -footing), (-1.2, 2.2), (0, 3.3), (1.2, 2.2), (1.2, -footing)], 2.6, color
+    )
     door = panel(1.0, 1.8, WHITE).moved(y=0.95, z=-1.4)
     return hut + door + buildings.gable_roof(2.4, 2.6, 1.1, WHITE, 0.2, 0.25).moved(y=2.2)
 
@@ -88,7 +92,9 @@ def lifeguard_tower():
 
 
 def bridge_tower():
-    leg = block((1.3, 27, 1.6), BRIDGE_RED).moved(7.2, -3) + block((2.8, 4, 3.4), "#d6d2dc").moved(7.6, -3)
+    leg = block((1.3, 27, 1.6), BRIDGE_RED).moved(7.2, -3) + block((2.8, 4, 3.4), "#d6d2dc").moved(
+        7.6, -3
+    )
     braces = merge(box((14, 1.4, 1.1), BRIDGE_RED).moved(y=y) for y in (9.5, 16, 22.4))
     return leg.symmetric() + braces
 
@@ -115,7 +121,11 @@ HUTS = [beach_hut(color) for color in ("#ff6a8a", "#19c2b0", "#ffc400", "#4c9cff
 PARASOLS = [parasol(color) for color in ("#ff4a4a", "#ffb400", "#1f9cf0")]
 BOATS = [roadside.sailboat(color) for color in ("#ff5a3c", "#ffd23c", "#ff7ac8")]
 HILL_TREES = [nature.round_tree(nature.GREEN), nature.poplar(nature.FIR)]
-SHRUBS = [nature.bush(nature.GREEN), nature.bush(("#d0307e", "#ff9ad0"), 1), nature.bush(nature.FRESH_GREEN, 2)]
+SHRUBS = [
+    nature.bush(nature.GREEN),
+    nature.bush(("#d0307e", "#ff9ad0"), 1),
+    nature.bush(nature.FRESH_GREEN, 2),
+]
 SEA_ROCKS = [nature.rock(("#8a7f94", "#e6d8cc"), seed).scaled((1, 1.5, 1)) for seed in (1, 2)]
 FLOWERS = nature.flower_beds("#ff5a7a", "#ffb020")
 BEACH_GRASS = [nature.clump([nature.tuft(("#6cb844", "#d0ec70"), 0.6)], 3, 0.5)]

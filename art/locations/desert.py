@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from modeling import GLOW, Sky, beam, block, box, extrude, lathe, merge, mix, panel, sphere, tube
+from modeling import GLOW, Sky, beam, block, box, extrude, lathe, mix, panel, sphere, tube
 
 from .backdrop import AROUND, sunlit
 from .location import Location
@@ -36,20 +36,39 @@ def sand(x, s, height):
 
 def saguaro(height, *arms):
     """Each arm is (side, the height that it grows from, its length)."""
-    stem = lathe([(0.36, -0.5), (0.42, height - 0.5), (0.26, height - 0.1), (0, height)], WHITE, sides=6)
+    stem = lathe(
+        [(0.36, -0.5), (0.42, height - 0.5), (0.26, height - 0.1), (0, height)], WHITE, sides=6
+    )
     for side, start, length in arms:
-        path = [(0, start), (0.85, start + 0.05), (1.15, start + 0.5), (1.15, start + length), (1.15, start + length + 0.25)]
-        stem += tube([(side * x, y, 0) for x, y in path], (0.24, 0.27, 0.28, 0.27, 0), WHITE, sides=5, smooth=False, capped=False)
+        path = [
+            (0, start),
+            (0.85, start + 0.05),
+            (1.15, start + 0.5),
+            (1.15, start + length),
+            (1.15, start + length + 0.25),
+        ]
+        stem += tube(
+            [(side * x, y, 0) for x, y in path],
+            (0.24, 0.27, 0.28, 0.27, 0),
+            WHITE,
+            sides=5,
+            smooth=False,
+            capped=False,
+        )
     return stem.graded(*CACTUS)
 
 
 def barrel_cactus(bloom):
-    return nature.bush(CACTUS).scaled((0.65, 0.9, 0.65)) + nature.flower(bloom).scaled(1.5).moved(y=0.62)
+    return nature.bush(CACTUS).scaled((0.65, 0.9, 0.65)) + nature.flower(bloom).scaled(1.5).moved(
+        y=0.62
+    )
 
 
 def diner():
     body = buildings.walls(11, 3.6, 6, "#fff6e4") + box((11.3, 0.9, 6.3), TEAL).moved(y=0.45)
-    windows = buildings.on_walls(11, 6, lambda length: buildings.repeated(panel(1.6, 1.4, buildings.GLASS), length, 1.9))
+    windows = buildings.on_walls(
+        11, 6, lambda length: buildings.repeated(panel(1.6, 1.4, buildings.GLASS), length, 1.9)
+    )
     roof = box((12, 0.5, 7), RED).moved(y=3.7) + box((12.1, 0.14, 7.1), WHITE).moved(y=3.7)
     sign = roadside.signboard("DINER", (8, 2.4), 5.6, RED, WHITE, "#ffd23c", GLOW)
     return body + windows.moved(y=2.1) + roof + sign
@@ -71,11 +90,21 @@ def water_tower():
 
 def pump_jack():
     dark = "#3a3f58"
-    head = extrude([(0, -1.3), (0.7, -0.6), (0.8, 0.3), (0.3, 1), (-0.2, 0.3)], 0.6, RED).moved(x=3.2)
+    head = extrude([(0, -1.3), (0.7, -0.6), (0.8, 0.3), (0.3, 1), (-0.2, 0.3)], 0.6, RED).moved(
+        x=3.2
+    )
     rocker = (box((6.4, 0.5, 0.4), "#ffc400") + head).rotated(roll=14).moved(y=4.4)
-    rods = beam((3.8, -0.5, 0), (3.8, 4.6, 0), 0.1, dark) + beam((-2.8, 1, 0), (-2.9, 3.7, 0), 0.2, dark)
+    rods = beam((3.8, -0.5, 0), (3.8, 4.6, 0), 0.1, dark) + beam(
+        (-2.8, 1, 0), (-2.9, 3.7, 0), 0.2, dark
+    )
     weight = sphere(1.0, RED, sides=8, rings=4).scaled((1, 1, 0.4)).moved(-2.6, 1.2)
-    return buildings.trestle(2.4, 0.4, 4.3, dark, 2, 0.2) + rocker + rods + weight + block((8, 2.3, 2), "#c8bcb0").moved(y=-2)
+    return (
+        buildings.trestle(2.4, 0.4, 4.3, dark, 2, 0.2)
+        + rocker
+        + rods
+        + weight
+        + block((8, 2.3, 2), "#c8bcb0").moved(y=-2)
+    )
 
 
 def ribcage():
@@ -90,7 +119,11 @@ def ribcage():
 
 POLE = roadside.telegraph_pole()
 WATER_TOWER = water_tower()
-SAGUAROS = [saguaro(5.2, (1, 1.9, 1.9), (-1, 2.6, 1.5)), saguaro(4.2, (1, 1.6, 1.5)), saguaro(6, (1, 3, 1.8), (-1, 2, 2.2))]
+SAGUAROS = [
+    saguaro(5.2, (1, 1.9, 1.9), (-1, 2.6, 1.5)),
+    saguaro(4.2, (1, 1.6, 1.5)),
+    saguaro(6, (1, 3, 1.8), (-1, 2, 2.2)),
+]
 SCRUB = [
     barrel_cactus("#ff5a9a"),
     barrel_cactus("#ffd23c"),
@@ -98,7 +131,11 @@ SCRUB = [
     nature.rock(SANDSTONE),
     nature.tuft(("#1f9a80", "#8ce8b8"), 0.4).scaled((3.5, 3, 3.5)).around(2),
 ]
-OUTCROPS = [nature.butte(4, 7, STRATA, 1), nature.butte(3, 10, STRATA, 2, waist=0.6), nature.rock(SANDSTONE, 3).scaled(4)]
+OUTCROPS = [
+    nature.butte(4, 7, STRATA, 1),
+    nature.butte(3, 10, STRATA, 2, waist=0.6),
+    nature.rock(SANDSTONE, 3).scaled(4),
+]
 LITTER = [
     nature.clump([nature.tuft(("#b08c3c", "#f0dc80"), 0.55)], 3, 0.7),
     nature.clump([nature.rock(SANDSTONE).scaled(0.25)], 2, 0.6),
@@ -140,7 +177,9 @@ def skyline(backdrop):
     for bearing in (-30, -12, 8, 26, 43, *AROUND):
         ridge = backdrop.mountain(90, backdrop.random.uniform(28, 40), ("#b48cc0", "#ecb8b4"))
         backdrop.add(ridge, bearing, 340, mist=20)
-    for seed, (bearing, radius, height) in enumerate(((-15, 17, 30), (-9.5, 4, 26), (5, 11, 33), (8.6, 3, 27), (19, 20, 27))):
+    for seed, (bearing, radius, height) in enumerate(
+        ((-15, 17, 30), (-9.5, 4, 26), (5, 11, 33), (8.6, 3, 27), (19, 20, 27))
+    ):
         mesa = sunlit(nature.butte(radius, height, STRATA, seed, 8), "#cc7c6c", "#ffb880")
         backdrop.add(mesa, bearing, 280, mist=16)
     backdrop.sun(-4, 58, 12, "#fffce8", "#d8e8dc")
@@ -148,8 +187,19 @@ def skyline(backdrop):
 
 
 LOCATION = Location(
-    sky=Sky(top="#109cf4", horizon="#fcf0d4", ambient_ground="#b89c80", reflection_horizon="#fff0d0", fog_distance=320),
-    road=Road(guard_rail("#f4ece0", "#a87850"), asphalt="#625c6c", kerb=("#e0a458", "#d89c50"), shoulder="#e8b064"),
+    sky=Sky(
+        top="#109cf4",
+        horizon="#fcf0d4",
+        ambient_ground="#b89c80",
+        reflection_horizon="#fff0d0",
+        fog_distance=320,
+    ),
+    road=Road(
+        guard_rail("#f4ece0", "#a87850"),
+        asphalt="#625c6c",
+        kerb=("#e0a458", "#d89c50"),
+        shoulder="#e8b064",
+    ),
     terrain=Terrain(relief, sand),
     landmarks=(truck_stop, oil_field, oasis),
     scenery=scenery,

@@ -49,7 +49,9 @@ def barn():
 def windmill():
     tower = lathe([(3.4, -1), (2.1, 10)], ["#e8d4b0", "#fff8e8"], sides=8)
     cap = lathe([(0, 10), (2.6, 10), (1.9, 11.9), (0, 13)], BARN_RED, sides=8)
-    sail = box((0.24, 7, 0.24), "#7c4a28").moved(y=3.5) + box((1.6, 5.2, 0.1), WHITE).moved(0.9, 4.3)
+    sail = box((0.24, 7, 0.24), "#7c4a28").moved(y=3.5) + box((1.6, 5.2, 0.1), WHITE).moved(
+        0.9, 4.3
+    )
     sail += merge(box((1.7, 0.1, 0.2), "#b0703a").moved(0.9, y) for y in (1.7, 3.4, 5.1, 6.9))
     sails = merge(sail.rotated(roll=35 + 90 * index) for index in range(4))
     axle = beam((0, 10.6, 0), (0, 10.6, -3.6), 0.6, "#7c4a28")
@@ -73,19 +75,29 @@ def balloon(*colors):
 
 def cow():
     dark = "#34303c"
-    body = box((0.8, 0.8, 1.6), WHITE).moved(y=0.95) + box((0.86, 0.55, 0.55), dark).moved(0, 1.1, 0.2)
-    head = box((0.5, 0.5, 0.5), dark).moved(0, 1.3, -0.95) + box((0.42, 0.26, 0.2), "#ffb0b8").moved(0, 1.18, -1.28)
+    body = box((0.8, 0.8, 1.6), WHITE).moved(y=0.95) + box((0.86, 0.55, 0.55), dark).moved(
+        0, 1.1, 0.2
+    )
+    head = box((0.5, 0.5, 0.5), dark).moved(0, 1.3, -0.95) + box(
+        (0.42, 0.26, 0.2), "#ffb0b8"
+    ).moved(0, 1.18, -1.28)
     legs = merge(block((0.2, 0.6, 0.2), WHITE).moved(0.28, 0, z) for z in (-0.6, 0.6))
     return body + head + legs.symmetric()
 
 
 def tractor():
     def wheel(radius, z):
-        tyre = cylinder(radius, 0.5, "#2a2e40", sides=10) + cylinder(radius * 0.55, 0.55, "#ffd23c", sides=8)
+        tyre = cylinder(radius, 0.5, "#2a2e40", sides=10) + cylinder(
+            radius * 0.55, 0.55, "#ffd23c", sides=8
+        )
         return tyre.rotated(roll=-90).moved(0.6, radius, z).symmetric()
 
-    body = block((1.1, 0.9, 3.0), "#2fb833").moved(0, 0.6, -0.3) + block((0.14, 1, 0.14), "#2a2e40").moved(0.3, 1.5, -1.2)
-    cab = block((1.1, 1.1, 1.2), "#8fd8ff").moved(0, 1.5, 0.6) + block((1.4, 0.15, 1.5), WHITE).moved(0, 2.6, 0.6)
+    body = block((1.1, 0.9, 3.0), "#2fb833").moved(0, 0.6, -0.3) + block(
+        (0.14, 1, 0.14), "#2a2e40"
+    ).moved(0.3, 1.5, -1.2)
+    cab = block((1.1, 1.1, 1.2), "#8fd8ff").moved(0, 1.5, 0.6) + block(
+        (1.4, 0.15, 1.5), WHITE
+    ).moved(0, 2.6, 0.6)
     return body + cab + wheel(0.85, 0.7) + wheel(0.5, -1.3)
 
 
@@ -100,7 +112,12 @@ def crop_row(low, high, height, width):
     for index, z in enumerate(np.linspace(-7.5, 7.5, 9)):
         size = 0 if index in (0, 8) else 1 - 0.22 * (index % 2)
         section = ((0.5, 0), (0.3, 0.85), (-0.3, 0.85), (-0.5, 0))
-        rows.append([(x * width * size, y * height * size, np.clip(z * 1.25, -7.6, 7.6)) for x, y in section])
+        rows.append(
+            [
+                (x * width * size, y * height * size, np.clip(z * 1.25, -7.6, 7.6))
+                for x, y in section
+            ]
+        )
     return loft(rows, [low, high, high, low])
 
 
@@ -114,7 +131,9 @@ def sunflower_row():
 
 
 BARN = barn()
-FARMHOUSE = buildings.house((7, 5.4, 7), 2.6, "#fff2cc", "#2a86f0") + buildings.chimney().moved(1.8, 6)
+FARMHOUSE = buildings.house((7, 5.4, 7), 2.6, "#fff2cc", "#2a86f0") + buildings.chimney().moved(
+    1.8, 6
+)
 WINDMILL = windmill()
 TURBINE = wind_turbine()
 TRACTOR = tractor()
@@ -127,9 +146,15 @@ ROWS = {
     CABBAGES: crop_row("#2f9a48", "#b0ec68", 0.55, 1.2),
 }
 WHEAT_ROW = crop_row("#dc9c24", "#ffe470", 0.95, 2.4)
-TREES = [nature.poplar(nature.GREEN), nature.poplar(nature.FRESH_GREEN, 1), nature.round_tree(nature.GREEN)]
+TREES = [
+    nature.poplar(nature.GREEN),
+    nature.poplar(nature.FRESH_GREEN, 1),
+    nature.round_tree(nature.GREEN),
+]
 APPLE_TREE = nature.broadleaf(nature.FRESH_GREEN) + merge(
-    lathe([(0, -0.2), (0.2, 0), (0, 0.2)], "#ff3a30", sides=3).moved(0, y, reach).rotated(yaw=130 * index)
+    lathe([(0, -0.2), (0.2, 0), (0, 0.2)], "#ff3a30", sides=3)
+    .moved(0, y, reach)
+    .rotated(yaw=130 * index)
     for index, (y, reach) in enumerate([(3.6, 1.65), (4.3, 1.65), (4.9, 1.35)] * 2)
 )
 FLOWERS = nature.flower_beds("#ff3a30", "#5a9cff")
@@ -173,7 +198,9 @@ def scenery(piece):
             sow(piece, crop, side, (start, start + CHUNK_LENGTH))
             for x in (8, 12, 16, 20):
                 if piece.is_free(side * x, start):
-                    piece.place(piece.pick(TREES), side * x, start, x * 40, piece.random.uniform(0.9, 1.3))
+                    piece.place(
+                        piece.pick(TREES), side * x, start, x * 40, piece.random.uniform(0.9, 1.3)
+                    )
 
     piece.scatter(TREES, 110, (22.5, 80), scale=(1.0, 1.7))
     piece.scatter(FLOWERS, 220, (5.9, 7), detail=True)
@@ -189,7 +216,12 @@ def skyline(backdrop):
     for bearing in (-34, -15, 5, 24, 41, *AROUND):
         backdrop.add(backdrop.hill(95, backdrop.random.uniform(26, 36), far), bearing, 335, mist=18)
     for index, bearing in enumerate((-22, -8, 4, 16, 28)):
-        backdrop.add(backdrop.hill(48, 15 + 3 * (index % 2), meadows[index % 2]), bearing, 270 - 9 * (index % 2), mist=10)
+        backdrop.add(
+            backdrop.hill(48, 15 + 3 * (index % 2), meadows[index % 2]),
+            bearing,
+            270 - 9 * (index % 2),
+            mist=10,
+        )
     for mesh, (bearing, height) in zip(BALLOONS, ((-6, 46), (10, 37))):
         backdrop.add(mesh.scaled(1.1), bearing, 300, height, haze=0.15)
     backdrop.clouds([(-14, 48, 9), (2, 64, 7), (15, 56, 8), (-22, 74, 6), (25, 42, 6)], "#d8e4fa")

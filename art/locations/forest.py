@@ -8,6 +8,7 @@ from .backdrop import AROUND
 from .location import Location
 from .props import buildings, nature, roadside
 from .road import Road, guard_rail
+from .route import RIGHT
 from .terrain import Terrain, beyond, patch, waves
 
 TIMBER = "#b0703a"
@@ -49,7 +50,9 @@ def footbridge():
         side += [beam(start, end, 0.5, DARK_TIMBER), beam(start, end + (0, 1.3, 0), 0.16, TIMBER)]
         side += [beam(start + (0, 1.3, 0), end + (0, 1.3, 0), 0.22, TIMBER)]
         side += [beam(end, start + (0, 1.3, 0), 0.16, TIMBER)]
-    tower = buildings.trestle(3.4, 2.4, 7.4, TIMBER, 2, 0.4) + block((3, 2.6, 3), TIMBER).moved(y=7.2)
+    tower = buildings.trestle(3.4, 2.4, 7.4, TIMBER, 2, 0.4) + block((3, 2.6, 3), TIMBER).moved(
+        y=7.2
+    )
     tower += buildings.hip_roof(4.4, 4.4, 1.8, "#d8432e").moved(y=9.8)
     return merge(side).moved(z=-0.9).around(2) + tower.moved(x=9).symmetric()
 
@@ -87,7 +90,10 @@ FAR_TREES = [
     nature.round_tree(nature.AUTUMN),
 ]
 UNDERGROWTH = [nature.bush(("#2c9446", "#8ad84c")), nature.bush(nature.GREEN, 2), nature.rock()]
-FLOWERS = [*nature.flower_beds("#ffe14a", "#ff7aa8", "#b98cff"), nature.clump([toadstool()], 2, 0.5)]
+FLOWERS = [
+    *nature.flower_beds("#ffe14a", "#ff7aa8", "#b98cff"),
+    nature.clump([toadstool()], 2, 0.5),
+]
 
 
 def lakeside(piece):
@@ -95,6 +101,7 @@ def lakeside(piece):
     piece.place(LOG_PILE, -9, 190, yaw=20)
     for x, s, sail in ((24, 310, "#ff5a3c"), (33, 370, "#ffd23c")):
         piece.place(roadside.sailboat(sail), x, s, yaw=60)
+    piece.scatter(FAR_TREES, 30, (54, 68), (RIGHT,), (240, 440), scale=(1.3, 1.9))
     for s in range(230, 400, 12):
         piece.clear(9, s, 7)
 

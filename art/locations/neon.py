@@ -4,7 +4,7 @@ import numpy as np
 
 from modeling import GLOW, Sky, beam, block, disc, lathe, loft, merge, mix, panel, tube
 
-from .backdrop import AROUND, SKY_DISTANCE
+from .backdrop import SKY_DISTANCE
 from .location import Location
 from .props import buildings, nature, roadside
 from .road import Road, wall
@@ -49,7 +49,9 @@ def tower(width, height, trim, lights, seed):
         return merge(windows) + edges + shop
 
     body = block((width, height, width), NIGHT).graded("#4c3494", NIGHT)
-    crown = block((width + 0.5, 0.4, width + 0.5), trim, GLOW) + block((width / 2, 3, width / 2), NIGHT)
+    crown = block((width + 0.5, 0.4, width + 0.5), trim, GLOW) + block(
+        (width / 2, 3, width / 2), NIGHT
+    )
     crown += lathe([(0.2, 3), (0, 8)], trim, GLOW, 3)
     return body + buildings.on_walls(width, width, facade) + crown.moved(y=height)
 
@@ -64,17 +66,24 @@ def light_ring(color):
 
 def light_mast(color):
     arm = beam((0, 6.4, 0), (0, 7.4, -2.2), 0.2, color, GLOW)
-    return block((0.2, 6.5, 0.2), "#4c409c") + block((0.26, 2.4, 0.26), color, GLOW).moved(y=1) + arm
+    return (
+        block((0.2, 6.5, 0.2), "#4c409c") + block((0.26, 2.4, 0.26), color, GLOW).moved(y=1) + arm
+    )
 
 
 def pyramid():
     edge = beam((9, 0, 9), (0, 15, 0), 0.35, AMBER, GLOW).around(4)
-    bands = merge(block((18.3 * (1 - y / 15), 0.25, 18.3 * (1 - y / 15)), PINK, GLOW).moved(y=y) for y in (3, 6, 9, 12))
+    bands = merge(
+        block((18.3 * (1 - y / 15), 0.25, 18.3 * (1 - y / 15)), PINK, GLOW).moved(y=y)
+        for y in (3, 6, 9, 12)
+    )
     return buildings.hip_roof(18, 18, 15, "#38288c") + edge + bands
 
 
 def halo_tower():
-    spire = lathe([(2.4, 0), (0.9, 10), (0.7, 17), (0, 28)], ["#4c3494", VIOLET, PINK, "#ffffff"], GLOW, 6)
+    spire = lathe(
+        [(2.4, 0), (0.9, 10), (0.7, 17), (0, 28)], ["#4c3494", VIOLET, PINK, "#ffffff"], GLOW, 6
+    )
     for y, radius, color in ((12, 3.5, PINK), (15, 5.5, CYAN), (18, 3.5, PINK)):
         spire += lathe([(0, -0.9), (radius, 0)], [NIGHT, "#5c44b0"], sides=12).moved(y=y)
         spire += lathe([(radius, 0), (radius, 0.45), (0, 0.9)], color, GLOW).moved(y=y)
@@ -162,7 +171,9 @@ def skyline(backdrop):
     random = backdrop.random
     backdrop.add(striped_sun(34), 0, SKY_DISTANCE - 10, 36)
     for bearing in (*np.arange(-32, 33, 2.2), *range(40, 321, 7)):
-        width, height = random.uniform(8, 13), random.uniform(14, 20) + min(abs(bearing), 18) * random.uniform(0.5, 2)
+        width, height = random.uniform(8, 13), random.uniform(14, 20) + min(
+            abs(bearing), 18
+        ) * random.uniform(0.5, 2)
         shape = panel(width, height, mix("#2c1c70", "#48248c", random.random())).moved(y=height / 2)
         for y in np.arange(10, height - 2, 5):
             light = panel(width * 0.5, 0.7, mix("#48248c", random.choice((CYAN, PINK, AMBER)), 0.6))
@@ -187,7 +198,15 @@ LOCATION = Location(
         reflection_horizon="#ff80e0",
         fog_distance=300,
     ),
-    road=Road(wall("#3c3088", PINK, "#5c4cb8", glowing=True), asphalt="#38365c", dashes=AMBER, edge_line=CYAN, kerb=("#5c4cb8", "#2c2868"), shoulder="#48308c", markings=GLOW),
+    road=Road(
+        wall("#3c3088", PINK, "#5c4cb8", glowing=True),
+        asphalt="#38365c",
+        dashes=AMBER,
+        edge_line=CYAN,
+        kerb=("#5c4cb8", "#2c2868"),
+        shoulder="#48308c",
+        markings=GLOW,
+    ),
     terrain=Terrain(relief, floor),
     landmarks=(gateway, casino, speedway),
     scenery=scenery,

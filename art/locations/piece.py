@@ -48,7 +48,9 @@ class Piece:
 
         position = self.route.point(x, s, y)
         rotation = (0, yaw + np.degrees(self.route.heading(s)), 0)
-        chunks = self._details if detail else self._props if abs(x) < SHADOW_REACH else self._distant
+        chunks = (
+            self._details if detail else self._props if abs(x) < SHADOW_REACH else self._distant
+        )
         chunks[int(s // CHUNK_LENGTH)].append(Node("Prop", mesh, [], position, rotation, scale))
 
     def landmark(self, mesh, x, s, room, **placement):

@@ -72,7 +72,9 @@ class Road:
             )
 
         unworn = shade(self.asphalt, TYRE_WEAR[0])
-        strips = [dashed((-CENTER_LINE, CENTER_LINE), (self.dashes, unworn), (self.markings, MATTE))]
+        strips = [
+            dashed((-CENTER_LINE, CENTER_LINE), (self.dashes, unworn), (self.markings, MATTE))
+        ]
         for side in (-1, 1):
             strips += [
                 strip(side * np.array(LANE_POINTS), shade(self.asphalt, TYRE_WEAR)),

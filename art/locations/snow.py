@@ -2,7 +2,20 @@
 
 import numpy as np
 
-from modeling import GLOW, Material, Sky, beam, block, box, cylinder, lathe, merge, mix, sphere, tube
+from modeling import (
+    GLOW,
+    Material,
+    Sky,
+    beam,
+    block,
+    box,
+    cylinder,
+    lathe,
+    merge,
+    mix,
+    sphere,
+    tube,
+)
 
 from .backdrop import AROUND
 from .location import Location
@@ -51,12 +64,17 @@ def chalet(wall):
 
 
 def snowman():
-    body = merge(sphere(r, SNOW, sides=8, rings=5).moved(y=y) for r, y in ((0.9, 0.65), (0.66, 1.8), (0.48, 2.7)))
+    body = merge(
+        sphere(r, SNOW, sides=8, rings=5).moved(y=y)
+        for r, y in ((0.9, 0.65), (0.66, 1.8), (0.48, 2.7))
+    )
     hat = cylinder(0.52, 0.07, COAL, sides=6) + cylinder(0.32, 0.55, COAL, sides=6)
     nose = lathe([(0.1, 0), (0, 0.55)], "#ff7a1a", sides=4).rotated(pitch=-90).moved(0, 2.68, -0.42)
     eyes = box((0.1, 0.1, 0.1), COAL).moved(0.17, 2.84, -0.4).symmetric()
     arms = beam((0.5, 1.9, 0), (1.4, 2.5, 0), 0.08, nature.BARK).symmetric()
-    scarf = cylinder(0.5, 0.2, RED, sides=8).moved(y=2.22) + box((0.22, 0.6, 0.1), RED).moved(0.25, 2, -0.62)
+    scarf = cylinder(0.5, 0.2, RED, sides=8).moved(y=2.22) + box((0.22, 0.6, 0.1), RED).moved(
+        0.25, 2, -0.62
+    )
     return body + hat.moved(y=3.08) + nose + eyes + arms + scarf
 
 
@@ -91,7 +109,9 @@ def ice_arch():
 
 def igloo():
     dome = sphere(2.3, SNOW, sides=10, rings=8, smooth=False).graded("#9cc8f8", SNOW)
-    porch = cylinder(1.15, 2, "#e6f2ff", sides=8, smooth=False) + cylinder(0.8, 2.05, "#2a4890", sides=8)
+    porch = cylinder(1.15, 2, "#e6f2ff", sides=8, smooth=False) + cylinder(
+        0.8, 2.05, "#2a4890", sides=8
+    )
     return dome + porch.rotated(pitch=-90).moved(0, 0.2, -1.2)
 
 
@@ -101,7 +121,11 @@ SNOWMAN = snowman()
 CHALETS = [chalet(wall) for wall in ("#c07c40", "#d8483a", "#3c8cc8")]
 NEAR_FIR, FAR_FIR = laden_fir(4, 6), laden_fir(3, 5)
 FROSTED_TREE = nature.broadleaf(("#8cbcf0", SNOW), bark="#5c4a58")
-MOUNDS = [nature.bush(("#c4dcfc", SNOW)), nature.rock(("#5c6890", "#f4f8ff"), 2), CRYSTALS.scaled(0.6)]
+MOUNDS = [
+    nature.bush(("#c4dcfc", SNOW)),
+    nature.rock(("#5c6890", "#f4f8ff"), 2),
+    CRYSTALS.scaled(0.6),
+]
 MARKER = roadside.banded([(0.06, 0.45 * ring) for ring in range(6)], ["#ff6a1a", SNOW], sides=3)
 
 
@@ -155,7 +179,12 @@ LOCATION = Location(
         ambient_sky="#b4c4ec",
         ambient_ground="#a8b4d4",
     ),
-    road=Road(guard_rail("#f0503c", "#6a7494"), asphalt="#5c6888", kerb=("#b4c4e4", "#c0d0ec"), shoulder="#eef4ff"),
+    road=Road(
+        guard_rail("#f0503c", "#6a7494"),
+        asphalt="#5c6888",
+        kerb=("#b4c4e4", "#c0d0ec"),
+        shoulder="#eef4ff",
+    ),
     terrain=Terrain(relief, snowfield, Water(foam=SNOW, shallow="#b0ecff", deep="#58b8f5")),
     landmarks=(village, ski_resort, glacier),
     scenery=scenery,

@@ -95,14 +95,18 @@ def body(chest):
     rivets = merge(rivet(chest.metal).moved(STRAP_X, y, DEPTH / 2 + 0.025) for y in (0.22, 0.4))
 
     fittings = (corner + rivets).symmetric().around(2) + strap.symmetric()
-    rims = rim(chest.metal).moved(y=BODY_HEIGHT - 0.055) + rim(chest.metal).scaled((0.97, 1, 0.96)).moved(y=0.075)
+    rims = rim(chest.metal).moved(y=BODY_HEIGHT - 0.055) + rim(chest.metal).scaled(
+        (0.97, 1, 0.96)
+    ).moved(y=0.075)
     return merge(planks) + fittings + rims + treasure(chest)
 
 
 def vault(width, swell, color, material, span=(0, 180), steps=8):
     """Part of the lid's barrel, `swell` proud of it and closed at both ends."""
     angles = np.radians(np.linspace(*span, steps + 1))
-    arc = np.column_stack([(DEPTH / 2 + swell) * np.cos(angles), (LID_RISE + swell) * np.sin(angles)])
+    arc = np.column_stack(
+        [(DEPTH / 2 + swell) * np.cos(angles), (LID_RISE + swell) * np.sin(angles)]
+    )
     outline = arc if span == (0, 180) else np.vstack([arc, (0, 0)])
     return extrude(outline, width, color, material).rotated(yaw=90).smooth(40).moved(y=0.06)
 
@@ -114,7 +118,9 @@ def lock(chest):
     if chest.gem:
         return plate + gem(0.115, chest.gem).moved(0, -0.01, -0.05)
 
-    keyhole = disc(0.05, INK).moved(y=0.02) + sticker([(0, 0.04), (0.04, -0.11), (-0.04, -0.11)], INK)
+    keyhole = disc(0.05, INK).moved(y=0.02) + sticker(
+        [(0, 0.04), (0.04, -0.11), (-0.04, -0.11)], INK
+    )
     return plate + keyhole.moved(z=-0.055)
 
 
@@ -128,7 +134,14 @@ def crown(chest):
 def lid(chest):
     """Modelled around the middle of its underside."""
     parts = [
-        vault(WIDTH - 0.02, 0, shade(chest.panels, 1.1 - 0.25 * (plank % 2)), PANEL, (start, start + 30), 2)
+        vault(
+            WIDTH - 0.02,
+            0,
+            shade(chest.panels, 1.1 - 0.25 * (plank % 2)),
+            PANEL,
+            (start, start + 30),
+            2,
+        )
         for plank, start in enumerate(range(0, 180, 30))
     ]
     straps = vault(0.13, 0.03, chest.metal, GLOSSY).moved(x=STRAP_X)

@@ -35,6 +35,7 @@ STEEL = "#c4cee8"
 RUBBER = "#2a2e40"
 BLUE = "#1f86f0"
 LIT_FLOOR = Material("LitFloor", emission=0.6)
+FURNISHING = Material("Furnishing", gloss=0.3, emission=0.35)
 
 SKY = Sky(
     top="#0c1028",
@@ -98,7 +99,7 @@ def wall_bay():
 
 
 def tool_chest(color):
-    body = bevelled_box((1.8, 1.15, 0.8), 0.04, color, GLOSSY).moved(y=0.72)
+    body = bevelled_box((1.8, 1.15, 0.8), 0.04, color).moved(y=0.72)
     drawer = panel(1.62, 0.2, shade(color, 0.65)) + box((1.2, 0.045, 0.07), STEEL)
     drawers = merge(drawer.moved(0, 0.33 + 0.255 * index, -0.41) for index in range(4))
     feet = block((0.16, 0.16, 0.7), RUBBER).moved(x=0.7).symmetric()
@@ -119,7 +120,7 @@ def tyre_stacks():
 
 def oil_drums():
     def drum(color):
-        body = cylinder(0.38, 1.1, color, GLOSSY)
+        body = cylinder(0.38, 1.1, color)
         return body + lathe([(0.39, 0.4), (0.39, 0.7)], WHITE, smooth=True)
 
     return drum(BLUE).moved(x=-0.45) + drum(AMBER).moved(0.4, 0, -0.3)
@@ -137,7 +138,7 @@ def cones():
 def workbench():
     bench = block((2.3, 0.12, 0.9), "#e0a060").moved(y=0.95)
     bench += block((0.12, 0.95, 0.8), RUBBER).moved(x=1).symmetric()
-    bench += bevelled_box((0.7, 0.3, 0.35), 0.04, RED, GLOSSY).moved(0.55, 1.22)
+    bench += bevelled_box((0.7, 0.3, 0.35), 0.04, RED).moved(0.55, 1.22)
 
     board = box((2.2, 1.2, 0.06), "#5a6cc0")
     for index in range(6):
@@ -157,22 +158,22 @@ def shelving(goods):
 def paint_tins(level):
     colors = np.roll([RED, AMBER, "#2fb833", BLUE, "#8646ee"], 2 * level).tolist()
     return merge(
-        (cylinder(0.16, 0.4, color, GLOSSY, 8) + cylinder(0.14, 0.44, STEEL, sides=8)).moved(x=x)
+        (cylinder(0.16, 0.4, color, sides=8) + cylinder(0.14, 0.44, STEEL, sides=8)).moved(x=x)
         for x, color in zip(np.linspace(-0.78, 0.78, 5), colors)
     )
 
 
 def trophies(level):
     profile = [(0.13, 0.1), (0.035, 0.18), (0.035, 0.3), (0.17, 0.42), (0.21, 0.66), (0, 0.6)]
-    cup = block((0.3, 0.1, 0.3), RUBBER) + lathe(profile, "#ffc83c", GLOSSY, 8, smooth=True)
+    cup = block((0.3, 0.1, 0.3), RUBBER) + lathe(profile, "#ffc83c", sides=8, smooth=True)
     sizes = np.roll((1.1, 0.75, 0.95), level)
     return merge(cup.scaled(size).moved(x=x) for x, size in zip((-0.65, 0, 0.65), sizes))
 
 
 def wheel_rack():
     def wheel(color):
-        spokes = beam((0, 0.27, 0), (0, 0.27, 0.3), 0.07, color, GLOSSY).around(5)
-        rim = lathe([(0.33, 0.3), (0.27, 0.31)], color, GLOSSY)
+        spokes = beam((0, 0.27, 0), (0, 0.27, 0.3), 0.07, color).around(5)
+        rim = lathe([(0.33, 0.3), (0.27, 0.31)], color)
         return (tyre() + spokes + rim).rotated(pitch=-90)
 
     colors = (STEEL, AMBER, CYAN, RED)
@@ -201,10 +202,14 @@ def furniture():
         oil_drums(),
     ]
     bays = (0, 1, 3, 4, 6, 7, 8, 10, 11, 13, 14)
-    return merge(
+    ring = merge(
         mesh.moved(0, FLOOR_HEIGHT, FURNITURE_RADIUS).rotated(yaw=360 * bay / BAYS)
         for mesh, bay in zip(sets, bays, strict=True)
     ).around(2)
+
+    # The sun lights only one side of the hall; the other should not be left in the dark.
+    glowing = ring.materials == GLOW
+    return ring.where(glowing) + ring.where(~glowing).made_of(FURNISHING)
 
 
 def nodes():

@@ -72,7 +72,9 @@ def finish_gate():
     flag = (pole + chequers(5, 3, 0.45).two_sided().moved(1.18, 2.15)).rotated(roll=-18)
     top = HEADROOM + BANNER_HEIGHT
     sides += flag.moved(0.5, top) + flag.scaled(0.8).moved(PILLAR_X, top)
-    sides += merge(sphere(0.2, "#fff4c0", GLOW, 6, 4).moved(x, top + 0.3) for x in (2, 3.2, 4.4, 5.6))
+    sides += merge(
+        sphere(0.2, "#fff4c0", GLOW, 6, 4).moved(x, top + 0.3) for x in (2, 3.2, 4.4, 5.6)
+    )
 
     gate = frame(RED, AMBER) + title("FINISH", 1.65) + sides.symmetric()
     line = chequers(12, 4, 2 / 3).rotated(pitch=90).moved(y=0.025)

@@ -81,7 +81,9 @@ def signboard(text, size, height, board, letters, frame="#ffffff", material=MATT
 
 def sailboat(sail, hull="#ffffff"):
     stations = ((-2.4, 0.75), (-0.5, 1.0), (1.4, 0.75), (2.9, 0.02))
-    rows = [[(-w, 0.7, z), (w, 0.7, z), (w * 0.6, -0.2, z), (-w * 0.6, -0.2, z)] for z, w in stations]
+    rows = [
+        [(-w, 0.7, z), (w, 0.7, z), (w * 0.6, -0.2, z), (-w * 0.6, -0.2, z)] for z, w in stations
+    ]
     sails = polygon([(0, 1.2, 0.2), (0, 7.2, 0.2), (0.5, 1.2, -2.6)], sail)
     sails += polygon([(0, 1.0, 0.5), (0, 6.4, 0.4), (0, 1.0, 2.9)], "#ffffff")
     mast = block((0.12, 7.3, 0.12), "#a8703e").moved(z=0.3)
