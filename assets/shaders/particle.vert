@@ -1,0 +1,14 @@
+#include "view.glsl"
+
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vUv = aUv;
+    vColor = vec4(aColor.rgb, 1.0) * (aColor.a * (1.0 - FogAt(aPosition)));
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}

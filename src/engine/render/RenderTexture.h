@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Framebuffer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A texture that a camera draws into; see `Camera::targetTexture`.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture(width, height) {}
+
+    [[nodiscard]] Screen Size() const { return {Width(), Height()}; }
+
+private:
+    friend class Renderer;
+
+    Framebuffer _framebuffer;
+
+    /// It holds nothing but its camera's background, so an empty view need not be drawn again.
+    bool _isBlank = false;
+};
+
+} // namespace engine
