@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+/// A picture by name: "icons/coin" is assets/images/icons/coin.png, with the border that
+/// assets/images/slices.json gives it. The file is read when it is first needed.
+class Sprite {
+public:
+    Sprite() = default;
+    Sprite(std::string name) : _name(std::move(name)) {}
+    Sprite(const char* name) : _name(name) {}
+
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    explicit operator bool() const { return !_name.empty(); }
+
+    /// In canvas units, which are the pixels of its file.
+    [[nodiscard]] Vec2 Size() const;
+
+    auto operator<=>(const Sprite&) const = default;
+
+private:
+    std::string _name;
+};
+
+} // namespace engine
