@@ -26,7 +26,8 @@ def blender_material(name):
 @cache
 def blender_mesh(mesh):
     mesh = mesh.transformed(TO_BLENDER)
-    corners = np.concatenate([mesh.positions, mesh.normals], axis=-1).reshape(-1, 6)
+    attributes = [mesh.positions, mesh.normals, np.clip(mesh.colors, 0, 1)]
+    corners = np.concatenate(attributes, axis=-1).reshape(-1, 10)
     vertices, indices = np.unique(corners.round(5) + 0.0, axis=0, return_inverse=True)
 
     data = bpy.data.meshes.new("Mesh")
@@ -39,10 +40,11 @@ def blender_mesh(mesh):
 
     data.polygons.foreach_set("use_smooth", [True] * len(mesh))
     data.use_auto_smooth = True
-    data.normals_split_custom_set_from_vertices(vertices[:, 3:].tolist())
+    data.normals_split_custom_set_from_vertices(vertices[:, 3:6].tolist())
 
-    colors = data.color_attributes.new("Color", "FLOAT_COLOR", "CORNER")
-    colors.data.foreach_set("color", np.clip(mesh.colors, 0, 1).ravel())
+    # The exporter of Blender 3.4 shuffles colours that are stored on corners.
+    colors = data.color_attributes.new("Color", "FLOAT_COLOR", "POINT")
+    colors.data.foreach_set("color", vertices[:, 6:].ravel())
     data.color_attributes.active_color = colors
     data.color_attributes.render_color_index = 0
     return data
