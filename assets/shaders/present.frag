@@ -18,7 +18,7 @@ vec3 Picture() {
 
     vec2 along = vec2(highLeft + highRight - lowLeft - lowRight,
                       lowLeft + highLeft - lowRight - highRight);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -4.0, 4.0) * 0.25 * uTexel;
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -4.0, 4.0) * 0.33 * uTexel;
     return 0.5 * (texture(uPicture, vUv + along).rgb + texture(uPicture, vUv - along).rgb);
 }
 #else

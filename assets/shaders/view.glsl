@@ -17,5 +17,5 @@ vec3 Encode(vec3 linear) {
 float FogAt(vec3 position) {
     float range = distance(position, uEye);
     float fog = 1.0 - exp(-pow(max(range - FOG_START, 1e-3) * uFog.x, 1.3));
-    return mix(fog, 1.0, smoothstep(0.7, 1.0, range * uFog.y)) * uFog.z;
+    return mix(fog, 1.0, smoothstep(0.7, 0.98, range * uFog.y)) * uFog.z;
 }

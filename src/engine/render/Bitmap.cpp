@@ -49,18 +49,6 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
     return AdoptPixels(decoded, columns, rows);
 }
 
-Bitmap Bitmap::Decode(std::span<const std::uint8_t> encoded) {
-    int columns = 0;
-    int rows = 0;
-    stbi_uc* decoded = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()),
-                                             &columns, &rows, nullptr, RGBA);
-    if (decoded == nullptr) {
-        throw AssetError(fmt::format("Cannot decode an image: {}", stbi_failure_reason()));
-    }
-
-    return AdoptPixels(decoded, columns, rows);
-}
-
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     std::ofstream stream(file, std::ios::binary);
     const bool encoded = stbi_write_png_to_func(&WriteToStream, &stream, width, height, channels,

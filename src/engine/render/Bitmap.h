@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -20,7 +19,6 @@ struct Bitmap {
 
     /// Reads a PNG or JPEG as RGBA. Throws when it is missing or malformed.
     [[nodiscard]] static Bitmap Load(const std::filesystem::path& file);
-    [[nodiscard]] static Bitmap Decode(std::span<const std::uint8_t> encoded);
 
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

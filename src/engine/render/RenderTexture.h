@@ -17,7 +17,7 @@ private:
 
     Framebuffer _framebuffer;
 
-    /// It holds nothing but its camera's background, so an empty view need not be drawn again.
+    /// It is wholly see-through, so an empty view need not be drawn again.
     bool _isBlank = false;
 };
 

@@ -1,0 +1,100 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Window.h"
+#include "engine/render/passes/ScenePainter.h"
+
+namespace engine {
+
+Renderer::Renderer(Window& window) : _window(window), _painter(std::make_unique<ScenePainter>()) {
+    const auto measure = [this] { PerRun<Screen>() = _window.Size(); };
+    measure();
+    Runtime::Current().On(Phase::Input).Subscribe(this, measure);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    GraphicsDevice& device = _window.Device();
+    device.BeginFrame();
+    PerRun<Quality>()._default = device.IsSoftware() ? Quality::FXAA : Quality::HIGHEST;
+
+    for (const Camera* camera : Camera::All()) {
+        if (camera->targetTexture) {
+            DrawToTexture(device, *camera, *camera->targetTexture);
+        }
+    }
+
+    if (const Camera* camera = Camera::Main()) {
+        DrawToWindow(device, *camera);
+    } else {
+        Framebuffer::BindWindow(device, _window.Size());
+        Framebuffer::Clear(device, BLACK);
+    }
+
+    OnOverlay.Invoke(device);
+    _statistics = device.Statistics();
+}
+
+Bitmap Renderer::Capture(const Camera& camera, Screen size) {
+    GraphicsDevice& device = _window.Device();
+    device.BeginFrame();
+
+    RenderTexture target(size.width, size.height);
+    DrawToTexture(device, camera, target);
+    return Framebuffer::ReadBound(size);
+}
+
+void Renderer::DrawToTexture(GraphicsDevice& device, const Camera& camera, RenderTexture& target) {
+    const View view(camera, target.Size(), true);
+    const DrawList list(view);
+    const bool isBlank = list.IsEmpty() && camera.background == Camera::Background::Color &&
+                         camera.backgroundColor == CLEAR;
+    if (std::exchange(target._isBlank, isBlank) && isBlank) {
+        return;
+    }
+
+    _painter->DrawShadowMap(device, view);
+    target._framebuffer.Bind(device, target, Quality::Level() == Quality::HIGHEST);
+    _painter->Draw(device, view, list);
+    target._framebuffer.Resolve(target);
+}
+
+void Renderer::DrawToWindow(GraphicsDevice& device, const Camera& camera) {
+    const int quality = Quality::Level();
+    const View view(camera, _window.Size(), false);
+    _painter->DrawShadowMap(device, view);
+
+    if (quality == Quality::LOWEST) {
+        _picture.reset();
+        Framebuffer::BindWindow(device, view.size);
+    } else {
+        if (!_picture || _picture->Size() != view.size) {
+            _picture = std::make_unique<RenderTexture>(view.size.width, view.size.height);
+        }
+        _picture->_framebuffer.Bind(device, *_picture, quality == Quality::HIGHEST);
+    }
+
+    _painter->Draw(device, view, DrawList(view));
+    OnWorldOverlay.Invoke(device, view);
+
+    if (_picture) {
+        CopyToWindow(device, quality != Quality::HIGHEST);
+    }
+}
+
+void Renderer::CopyToWindow(GraphicsDevice& device, bool withFxaa) const {
+    device.SetScissor({});
+    _picture->_framebuffer.Resolve(*_picture);
+    Framebuffer::BindWindow(device, _picture->Size());
+
+    ShaderProgram& program = device.UseProgram("present", withFxaa ? "FXAA" : "");
+    program.Set("uTexel", 1.0F / Vec2{_picture->Width(), _picture->Height()});
+    _picture->Bind(device);
+    device.SetState({.blend = BlendMode::Opaque});
+    device.DrawScreen();
+}
+
+} // namespace engine
