@@ -20,17 +20,17 @@ concept DescribedEnum = boost::describe::has_describe_enumerators<E>::value;
 
 /// Every member, in the order described.
 template <DescribedEnum E>
-inline constexpr auto ENUM_VALUES = []<template <class...> class List, class... Members>(
-    List<Members...>) {
-    return std::array<E, sizeof...(Members)>{Members::value...};
-}(boost::describe::describe_enumerators<E>());
+inline constexpr auto ENUM_VALUES =
+    []<template <class...> class List, class... Members>(List<Members...>) {
+        return std::array<E, sizeof...(Members)>{Members::value...};
+    }(boost::describe::describe_enumerators<E>());
 
 /// The names of ENUM_VALUES, index for index.
 template <DescribedEnum E>
-inline constexpr auto ENUM_NAMES = []<template <class...> class List, class... Members>(
-    List<Members...>) {
-    return std::array<std::string_view, sizeof...(Members)>{Members::name...};
-}(boost::describe::describe_enumerators<E>());
+inline constexpr auto ENUM_NAMES =
+    []<template <class...> class List, class... Members>(List<Members...>) {
+        return std::array<std::string_view, sizeof...(Members)>{Members::name...};
+    }(boost::describe::describe_enumerators<E>());
 
 /// The member's name as written; empty for a value that is no member.
 template <DescribedEnum E>

@@ -55,7 +55,9 @@ void ForEachField(Record& record, Visitor visit) {
 namespace serialization {
 
 template <class T>
-concept Custom = requires(const JsonReader& reader, T& value) { ReadJson(reader, value); };
+concept Custom = requires(const JsonReader& reader, T& value) {
+    ReadJson(reader, value);
+};
 
 template <class T>
 concept Record = boost::describe::has_describe_members<T>::value;
@@ -64,10 +66,14 @@ template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 
 template <class T>
-concept List = requires(T& list) { list.push_back(std::declval<typename T::value_type>()); };
+concept List = requires(T& list) {
+    list.push_back(std::declval<typename T::value_type>());
+};
 
 template <class T>
 [[nodiscard]] T ReadInteger(const JsonReader& reader) {
@@ -166,7 +172,8 @@ void Deserialize(const JsonReader& reader, T& value) {
     } else if constexpr (serialization::List<T>) {
         serialization::ReadList(reader, value);
     } else {
-        static_assert(requires { value.size(); }, "Describe this type's fields");
+        static_assert(
+            requires { value.size(); }, "Describe this type's fields");
         reader.RequireItems(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {
             Deserialize(reader.Item(i), value[i]);
@@ -183,7 +190,7 @@ Json Serialize(const T& value, JsonDialect dialect) {
     } else if constexpr (std::is_enum_v<T>) {
         return dialect == JsonDialect::Save ? Json(static_cast<std::int64_t>(value))
                                             : Json(EnumName(value));
-    } else if constexpr (requires(T& copy) { copy.BeforeWrite(); }) {
+    } else if constexpr (requires(T & copy) { copy.BeforeWrite(); }) {
         T copy = value;
         copy.BeforeWrite();
         return serialization::WriteFields(copy, dialect);

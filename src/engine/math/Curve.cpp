@@ -36,7 +36,8 @@ Curve Curve::Linear(std::vector<Key> keys) {
     for (std::size_t i = 1; i < curve._keys.size(); ++i) {
         Key& from = curve._keys[i - 1];
         Key& to = curve._keys[i];
-        const float slope = to.time > from.time ? (to.value - from.value) / (to.time - from.time) : 0;
+        const float slope =
+            to.time > from.time ? (to.value - from.value) / (to.time - from.time) : 0;
         from.outTangent = slope;
         to.inTangent = slope;
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/assets/JsonReader.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/draw/SpriteLibrary.h"
 
@@ -7,6 +8,14 @@ namespace engine {
 
 Vec2 Sprite::Size() const {
     return _name.empty() ? Vec2() : PerRun<SpriteLibrary>().Size(*this);
+}
+
+void ReadJson(const JsonReader& reader, Sprite& sprite) {
+    sprite = reader.Text();
+}
+
+Json WriteJson(const Sprite& sprite, JsonDialect) {
+    return sprite.Name();
 }
 
 } // namespace engine

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+class Json;
+class JsonReader;
+enum class JsonDialect;
+
 /// A picture by name: "icons/coin" is assets/images/icons/coin.png, with the border that
 /// assets/images/slices.json gives it. The file is read when it is first needed.
 class Sprite {
@@ -26,5 +30,8 @@ public:
 private:
     std::string _name;
 };
+
+void ReadJson(const JsonReader& reader, Sprite& sprite);
+[[nodiscard]] Json WriteJson(const Sprite& sprite, JsonDialect dialect);
 
 } // namespace engine
