@@ -3,9 +3,9 @@
 import numpy as np
 
 from . import finishes as finish
-from .body import DETAIL, OVERLAY
+from .body import OVERLAY
 from .details import grille, group, mark
-from .outlines import centred, rounded
+from .outlines import centred, rounded, stroke
 from .surfaces import TOP, block, disc, face, loft, plate, solid, tube, turned
 
 AEROFOIL = ((0.5, 0), (0.3, 0.07), (-0.15, 0.11), (-0.5, 0.22), (-0.48, 0.13), (0, -0.04))
@@ -17,7 +17,7 @@ class SpoilerMount:
 
     def __init__(self, shell):
         body, cabin = shell.body, shell.cabin
-        self.on_roof = body.bed is not None or cabin.base[0] - body.tail.y < 0.3
+        self.on_roof = body.bed is not None or cabin.base[0] - body.tail.y < 0.2
         self._skin = shell.skin
         if self.on_roof:
             self.y, self.half_width = cabin.roof[0] + 0.04, cabin.roof[2] - 0.03
@@ -130,7 +130,8 @@ def hood_vents(shell, part):
     vent = [(0.2, rear + 0.06), (0.5, rear), (0.42, front - 0.14), (0.2, front - 0.04)]
     grille(TOP, vent, frame=finish.PLASTIC)(shell, part)
     for y in np.linspace(rear + 0.12, front - 0.18, 4):
-        part.add_pair(block((0.33, y, shell.hull.height(0.33, y) + 0.015), (0.22, 0.03, 0.03)), finish.STEEL)
+        slat = block((0.33, y, shell.hull.height(0.33, y) + 0.015), (0.22, 0.03, 0.03))
+        part.add_pair(slat, finish.STEEL)
 
 
 def carbon_hood(shell, part):
@@ -138,10 +139,10 @@ def carbon_hood(shell, part):
     length = front - rear
     panel = rounded(centred((0.6, rear - 0.15), (0.4, front + 0.06)), 0.08)
     duct = centred((0.22, rear + length * 0.2), (0.06, rear + length * 0.8))
-    trims = [[(x, rear - 0.1), (x + 0.05, rear - 0.1), (x - 0.13, front), (x - 0.18, front)] for x in (0.48,)]
+    pinstripe = stroke((0.5, rear - 0.1), (0.32, front), 0.05)
     group(
         mark(TOP, panel, finish.CARBON, OVERLAY),
-        *(mark(TOP, each, finish.RED, DETAIL) for each in trims),
+        mark(TOP, pinstripe, finish.RED, OVERLAY + 0.7),
         grille(TOP, duct, 3, frame=finish.GRAPHITE),
     )(shell, part)
 
@@ -181,7 +182,12 @@ def ram_air(shell, part):
     _scoop(part, shell.skin, 0, rear - 0.1, front, 0.17, 0.19, finish.CARBON)
     z = shell.skin.height(0, front)
     root = shell.skin.height(0, rear - 0.15) - 0.03
-    fin = [(front - 0.1, z + 0.1), (front - 0.2, z + 0.22), (rear - 0.3, z + 0.3), (rear - 0.15, root)]
+    fin = [
+        (front - 0.1, z + 0.1),
+        (front - 0.2, z + 0.22),
+        (rear - 0.3, z + 0.3),
+        (rear - 0.15, root),
+    ]
     part.add(plate(fin, 0, 0.035), finish.RED)
 
 
@@ -198,6 +204,6 @@ def light_bar(shell, part):
     z = shell.skin.height(0, y) + 0.04
     foot = shell.skin.height(reach, y) - 0.02
     half = [(reach, y, foot), (reach - 0.03, y, z)]
-    part.add(tube(half + [(-x, y, z) for x, y, z in half[::-1]], 0.024), finish.CHROME)
+    part.add(tube(half + [(-x, y, z) for x, y, z in half[::-1]], 0.028), finish.BLACK)
     for share in (0.25, 0.75):
         spot_lamp(part, (reach * share, y + 0.02, z + 0.085), min(0.085, reach * 0.2), "#ffe45c")

@@ -47,7 +47,9 @@ class TrafficVehicle:
 
 def recoloured(mesh, name, color):
     """The mesh with another colour in the material of that name."""
-    changed = {each: replace(each, color=color) for each in set(mesh.materials) if each.name == name}
+    changed = {
+        each: replace(each, color=color) for each in set(mesh.materials) if each.name == name
+    }
     return replace(mesh, materials=np.array([changed.get(each, each) for each in mesh.materials]))
 
 

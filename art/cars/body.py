@@ -9,7 +9,21 @@ from modeling import normalized, smooth_curve
 from . import finishes as finish
 from .outlines import centred, grown, rectangle, rounded
 from .surfaces import (
-    FRONT, LIFT, POSITION, REAR, SIDE, TOP, UNROLLED, Probe, block, cut, face, lifted, loft, solid,
+    FRONT,
+    LIFT,
+    POSITION,
+    REAR,
+    SIDE,
+    TOP,
+    UNROLLED,
+    Probe,
+    block,
+    cut,
+    face,
+    flattened,
+    lifted,
+    loft,
+    solid,
 )
 
 # Marks are stacked on the skin in these layers.
@@ -82,11 +96,11 @@ class Shell:
         self.body, self.cabin, self.detailed = body, cabin, detailed
         self.belt, self._crown = smooth_curve(body.belt), smooth_curve(body.crown)
 
-        hull = self._loft_hull()
+        hull = flattened(self._loft_hull())
         self.hull = Probe(hull)
         self.panels = self._cut_openings(hull)
         self._cabin_rows = self._shape_cabin()
-        self.greenhouse = self._loft_cabin()
+        self.greenhouse = flattened(self._loft_cabin())
         self.skin = Probe(hull + self.greenhouse)
 
     def build(self, part):
@@ -242,11 +256,13 @@ class Shell:
         part.add_pair(loft(rows, facing=(1, 0, 0), sharp_rows=(1,)), body.arch_finish)
 
         well = np.c_[np.full(len(edge), self._well_x), edge[:, 1:]]
+        # The hood of a low car dips below the top of its arches.
+        well[:, 2] = [min(z, self.hull.height(x, y) - 0.04) for x, y, z in well]
         part.add_pair(loft([edge, well], facing=(0, 0, -1)) + face(well, (1, 0, 0)), finish.VOID)
 
     def _add_underside(self, part):
         body = self.body
-        length = body.nose.y - body.tail.y - 0.7
+        length = body.nose.y - body.tail.y - 1.0
         centre = (0, (body.nose.y + body.tail.y) / 2, body.floor + 0.2)
         part.add(block(centre, (2 * self._well_x - 0.01, length, 0.36)), finish.VOID)
         between_arches = body.wheelbase - 2 * (body.wheel_radius + ARCH_GAP) - 0.02

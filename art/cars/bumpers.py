@@ -48,8 +48,14 @@ def splitter(shell, part):
     for height in (floor + 0.15, floor + 0.26):
         path, outwards = shell.contour(shell.body.nose, height)
         rings = [
-            [point - out * 0.03 + (0, 0, rise + 0.02), point + out * width + (0, 0, rise), point - out * 0.03 + (0, 0, rise - 0.01)]
-            for point, out, width, rise in zip(path[5:8], outwards[5:8], (0.02, 0.11, 0.1), (-0.03, 0, 0.06))
+            [
+                point - out * 0.03 + (0, 0, rise + 0.02),
+                point + out * width + (0, 0, rise),
+                point - out * 0.03 + (0, 0, rise - 0.01),
+            ]
+            for point, out, width, rise in zip(
+                path[5:8], outwards[5:8], (0.02, 0.11, 0.1), (-0.03, 0, 0.06)
+            )
         ]
         part.add_pair(solid(rings), finish.CARBON)
 
@@ -74,13 +80,21 @@ def bull_bar(shell, part):
     floor = shell.body.floor
     top = max(shell.belt(shell.body.nose.y) - 0.02, floor + 0.45)
     y = _nose_y(shell, 0, floor + 0.25) + 0.13
-    hoop = [(0.36, y - 0.3, floor), (0.36, y, floor + 0.06), (0.36, y + 0.01, top - 0.08), (0.28, y, top)]
+    hoop = [
+        (0.36, y - 0.3, floor),
+        (0.36, y, floor + 0.06),
+        (0.36, y + 0.01, top - 0.08),
+        (0.28, y, top),
+    ]
     part.add(tube(_both_sides(hoop), 0.038), finish.CHROME)
 
     path, outwards = shell.contour(shell.body.nose, floor + 0.2)
     guard = [path[7] - outwards[7] * 0.03] + [path[i] + outwards[i] * 0.11 for i in (6, 5, 3, 0)]
     part.add(tube(_both_sides(guard), 0.034), finish.CHROME)
-    part.add_pair(block((0.2, y + 0.035, (top + floor) / 2 + 0.03), (0.07, 0.07, top - floor - 0.1)), finish.BLACK)
+    part.add_pair(
+        block((0.2, y + 0.035, (top + floor) / 2 + 0.03), (0.07, 0.07, top - floor - 0.1)),
+        finish.BLACK,
+    )
 
 
 def rear_skirt(shell, part):
@@ -97,7 +111,12 @@ def diffuser(shell, part):
     moulding("tail", floor + 0.1, tray, finish.CARBON)(shell, part)
     for x in (0.12, 0.36, 0.6, 0.78):
         y = _tail_y(shell, x, floor + 0.12)
-        fin = [(y + 0.2, floor - 0.05), (y - 0.19, floor - 0.07), (y - 0.15, floor + 0.11), (y + 0.2, floor + 0.1)]
+        fin = [
+            (y + 0.2, floor - 0.05),
+            (y - 0.19, floor - 0.07),
+            (y - 0.15, floor + 0.11),
+            (y + 0.2, floor + 0.1),
+        ]
         part.add_pair(plate(fin, x, 0.028), finish.RED)
 
 

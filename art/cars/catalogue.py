@@ -32,7 +32,9 @@ def save():
             for variant in variants
         ],
         "Paints": _entries(PAINT_SLOTS, has_icons=False),
-        "Data": _entries({slot: (STOCK_PART, *each) for slot, each in parts.items()}, has_icons=True),
+        "Data": _entries(
+            {slot: (STOCK_PART, *each) for slot, each in parts.items()}, has_icons=True
+        ),
     }
     path = ASSETS / "config" / "tuning_loot.json"
     path.parent.mkdir(parents=True, exist_ok=True)

@@ -9,7 +9,7 @@ import numpy as np
 from . import finishes as finish
 from .body import DETAIL, HIGHLIGHT, LAYER_THICKNESS, PANEL
 from .outlines import centred, ellipse, grown, rectangle, rounded, stroke, subdivided
-from .surfaces import REAR, SIDE, TOP, UNROLLED, cut, lifted, loft, solid, turned
+from .surfaces import REAR, SIDE, TOP, UNROLLED, cut, disc, lifted, loft, solid, turned
 
 
 def group(*details):
@@ -65,15 +65,16 @@ def round_lamp(view, x, z, radius, look, rim=finish.CHROME, pupil=None):
 
     def add(shell, part):
         axis = np.array(view.towards_viewer)
-        sides = 12 if shell.detailed else 8
+        sides = 14
         around = [shell.hull.seen_from(view, each) for each in ellipse(x, z, radius, sides=6)]
         depths = np.array(around) @ axis
         centre = np.array([x, 0, z]) + axis * (depths.max() + 0.014)
         housing = [(radius + 0.02, -np.ptp(depths) - 0.04), (radius + 0.018, 0), (radius, 0.008)]
         part.add_pair(turned(housing, centre, axis, sides), rim)
-        part.add_pair(turned([(radius, 0.006), (0, 0.02)], centre, axis, sides), look)
+        part.add_pair(disc(centre + axis * 0.005, axis, radius, sides), finish.LENS)
+        part.add_pair(turned([(radius - 0.013, 0.008), (0, 0.02)], centre, axis, sides), look)
         if pupil:
-            part.add_pair(turned([(radius * 0.5, 0.016), (0, 0.024)], centre, axis, 8), pupil)
+            part.add_pair(turned([(radius * 0.42, 0.018), (0, 0.024)], centre, axis, 8), pupil)
 
     return add
 
@@ -102,7 +103,9 @@ def number_plate(z, view=REAR, look=finish.WHITE):
         inset(view, rectangle(x, x + 0.045, z - 0.026, z + 0.026), finish.GRAPHITE)
         for x in (0.015, 0.075)
     ]
-    return group(lamp(view, rectangle(-0.17, 0.17, z - 0.05, z + 0.05), look, 0.012, 0.01), *letters)
+    return group(
+        lamp(view, rectangle(-0.17, 0.17, z - 0.05, z + 0.05), look, 0.012, 0.01), *letters
+    )
 
 
 def valance(height, half_width=0.72, look=finish.PLASTIC):

@@ -13,7 +13,6 @@ STOCK_RIM = "#dfe4ee"
 
 TRIM = Material("trim", gloss=0.55)
 RUBBER = Material("tyre", gloss=0.12)
-GLOW = Material("glow", emission=1.0)
 HALO = Material("halo", emission=1.0, additive=True, double_sided=True)
 
 BLUEPRINT_TO_GAME = np.array([[1, 0, 0], [0, 0, 1], [0, 1, 0]])
@@ -55,7 +54,7 @@ PLASTIC = trim("#252933")
 CARBON = trim("#1e222c")
 GRAPHITE = trim("#464c5b")
 STEEL = trim("#98a1b2")
-CHROME = trim("#e6ecf5")
+CHROME = trim("#ccd5e4")
 WHITE = trim("#fafaf5")
 CREAM = trim("#fff1d0")
 RED = trim("#f02a22")

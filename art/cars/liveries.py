@@ -91,7 +91,12 @@ def _star(centre, radius):
         return np.add(centre, (reach * np.sin(angle), reach * np.cos(angle)))
 
     return [
-        [centre, corner(step - 1, radius * 0.42), corner(step, radius), corner(step + 1, radius * 0.42)]
+        [
+            centre,
+            corner(step - 1, radius * 0.42),
+            corner(step, radius),
+            corner(step + 1, radius * 0.42),
+        ]
         for step in range(0, 10, 2)
     ]
 
@@ -107,7 +112,9 @@ def star_roundels(shell, part):
     )
     mark(SIDE, door(rectangle(-0.1, 1.1, 0.38, 0.62)), finish.WHITE, DECAL - 0.5)(shell, part)
     for view, centre, radius, on_cabin in places:
-        mark(view, ellipse(*centre, radius, sides=16), finish.trim("#141a3c"), DECAL, on_cabin)(shell, part)
+        mark(view, ellipse(*centre, radius, sides=16), finish.trim("#141a3c"), DECAL, on_cabin)(
+            shell, part
+        )
         for arm in _star(centre, radius * 0.92):
             mark(view, arm, finish.WHITE, ABOVE_DECAL, on_cabin)(shell, part)
 
@@ -115,7 +122,10 @@ def star_roundels(shell, part):
 def flames(shell, part):
     door, hood, roof = _door_area(shell), _hood_area(shell), _roof_area(shell)
     tongues = ((0.12, 0.8, -0.06), (0.38, 1.05, 0.03), (0.63, 0.72, 0.1), (0.85, 0.5, 0.12))
-    for look, layer, size in ((finish.trim("#ff5a0f"), DECAL, 1), (finish.YELLOW, ABOVE_DECAL, 0.62)):
+    for look, layer, size in (
+        (finish.trim("#ff5a0f"), DECAL, 1),
+        (finish.YELLOW, ABOVE_DECAL, 0.62),
+    ):
         for across, length, curl in tongues:
             reach, width = length * size, 0.16 * size
             tongue = np.array(

@@ -7,6 +7,7 @@ import numpy as np
 from modeling import ASSETS, Material, loft, merge, rgba, smoothstep
 
 from .assembly import player_car, recoloured
+from .finishes import PAINT
 from .player_cars import BANDIT, KITSUNE
 from .rasteriser import Camera, render, save_png
 from .tuning import PART_SLOTS
@@ -17,20 +18,27 @@ ICON_SIZE = 256
 SHADOW = Material("shadow", blend=True)
 
 #: Parts are shown on a plain, pale car, so that the eye goes to the part.
-MANNEQUIN = replace(KITSUNE, paint="#c3cde2", stock={"exhaust": KITSUNE.stock["exhaust"]})
+MANNEQUIN = replace(
+    KITSUNE,
+    paint="#c3cde2",
+    cabin=replace(KITSUNE.cabin, roof_finish=PAINT),
+    stock={"exhaust": KITSUNE.stock["exhaust"]},
+)
 PART_PAINT = "#ff8a1e"
-DECAL_PAINT = "#2f8ff5"
+DECAL_PAINT = "#0b7f86"
 NEON_PAINT = "#39415c"
 
+#: By slot, or by variant where the slot's view does not suit it.
 ICON_CAMERAS = {
-    "spoiler": Camera((0, 1.05, -1.85), 148, 17, 2.5),
+    "spoiler": Camera((0, 0.98, -2.0), 148, 19, 2.4),
     "hood": Camera((0, 0.85, 1.4), 30, 32, 1.9),
-    "roof_scoop": Camera((0, 1.35, -0.25), 38, 20, 1.6),
-    "front_bumper": Camera((0.05, 0.45, 1.9), 28, 10, 2.4),
-    "rear_bumper": Camera((0.1, 0.45, -1.85), 152, 8, 2.4),
-    "exhaust": Camera((0.45, 0.55, -2.2), 145, 10, 1.25),
-    "decals": Camera((0, 0.55, 0.1), 42, 34, 4.7),
-    "neon": Camera((0, 0.35, 0.1), 42, 24, 5.4),
+    "roof_scoop": Camera((0, 1.33, -0.35), 38, 24, 1.35),
+    "front_bumper": Camera((0.05, 0.5, 1.9), 24, 14, 2.2),
+    "rear_bumper": Camera((0.05, 0.55, -1.9), 156, 10, 2.3),
+    "exhaust": Camera((0.48, 0.42, -2.2), 140, 10, 0.85),
+    "exhaust_stacks": Camera((0.45, 0.62, -2.35), 135, 10, 1.15),
+    "decals": Camera((0, 0.5, 0.15), 38, 38, 4.4),
+    "neon": Camera((0, 0.3, 0.3), 32, 22, 4.5),
 }
 
 
@@ -102,4 +110,5 @@ def save_part_icons():
             if slot.name in whole_car_paints:
                 mesh = recoloured(mesh, "paint", whole_car_paints[slot.name])
             is_close_up = slot.name != "decals"
-            _save_icon(variant.name, mesh, ICON_CAMERAS[slot.name], is_close_up)
+            camera = ICON_CAMERAS.get(variant.name, ICON_CAMERAS[slot.name])
+            _save_icon(variant.name, mesh, camera, is_close_up)

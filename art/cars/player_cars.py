@@ -1,21 +1,55 @@
 """The nine player cars in the order in which they are won, and the super car."""
 
+from .accessories import HAY_BALE, ROLL_BAR, RUNNING_BOARDS, SHARK_FIN, milk_churn
 from .aero import hood_scoop, lip_spoiler, wing
 from .assembly import PlayerCar
-from .body import DETAIL, OVERLAY, Body, Cabin, End
+from .body import DECAL, DETAIL, OVERLAY, Body, Cabin, End
 from .bumpers import tail_pipes
 from .details import (
-    bumper_bar, centre_fitting, chin, door, fitting, grille, group, inset, lamp, louvres, mark,
-    number_plate, round_lamp, seam, sill, valance,
+    bumper_bar,
+    chin,
+    door,
+    grille,
+    group,
+    inset,
+    lamp,
+    louvres,
+    mark,
+    number_plate,
+    round_lamp,
+    seam,
+    sill,
+    valance,
 )
 from .finishes import (
-    BLACK, BLUE, BRAKE_LAMP, CARBON, CHROME, CREAM, CYAN, GOLD, GRAPHITE, HEAD_LAMP, INDICATOR,
-    LENS, ORANGE, PAINT, PLASTIC, RED, REVERSE_LAMP, STEEL, WHITE, YELLOW, trim,
+    BLACK,
+    BLUE,
+    BRAKE_LAMP,
+    CARBON,
+    CHROME,
+    CREAM,
+    CYAN,
+    GOLD,
+    GRAPHITE,
+    HEAD_LAMP,
+    INDICATOR,
+    LENS,
+    ORANGE,
+    PAINT,
+    PLASTIC,
+    RED,
+    REVERSE_LAMP,
+    STEEL,
+    WHITE,
+    YELLOW,
+    trim,
 )
 from .liveries import centre_stripe, side_flash, underglow
 from .outlines import centred, ellipse, rectangle, rounded, stroke
-from .surfaces import FRONT, REAR, SIDE, TOP, block, plate, tube, turned
+from .surfaces import FRONT, REAR, SIDE, TOP
 from .wheels import Wheel
+
+BOOSTER_VIOLET = trim("#8646ee")
 
 # A round little city car with a white roof.
 PEBBLE = PlayerCar(
@@ -47,7 +81,9 @@ PEBBLE = PlayerCar(
     ),
     details=(
         round_lamp(FRONT, 0.57, 0.72, 0.115, HEAD_LAMP),
-        grille(FRONT, centred((0.36, 0.52), (0.28, 0.72)), 3, bar=CHROME, frame=CHROME, radius=0.07),
+        grille(
+            FRONT, centred((0.24, 0.53), (0.37, 0.68)), 2, bar=CHROME, frame=CHROME, radius=0.07
+        ),
         lamp(FRONT, rectangle(0.52, 0.68, 0.5, 0.545), INDICATOR, 0.01),
         grille(FRONT, centred((0.36, 0.26), (0.42, 0.34))),
         round_lamp(REAR, 0.61, 0.8, 0.088, BRAKE_LAMP),
@@ -167,21 +203,17 @@ RANCHER = PlayerCar(
         valance(0.56, 0.9),
         door(0.82, -0.38, CHROME),
         seam(SIDE, (-0.61, 0.35), (-0.61, 1.14)),
-        fitting(block((0.95, 0, 0.3), (0.16, 1.6, 0.05)), PLASTIC),
-        fitting(tube([(0.7, -0.8, 0.85), (0.7, -0.8, 1.45), (0.58, -0.8, 1.62), (0, -0.8, 1.62)], 0.04), CHROME),
-        fitting(tube([(0.69, -0.8, 1.45), (0.7, -1.45, 0.85)], 0.034), CHROME),
-        centre_fitting(block((-0.3, -1.7, 1.04), (0.55, 0.8, 0.4)), trim("#f0c248")),
-        *(centre_fitting(block((-0.3, y, 1.04), (0.56, 0.035, 0.412)), trim("#9a6a22")) for y in (-1.5, -1.9)),
-        *(
-            centre_fitting(turned([(0.17, 0), (0.17, 0.3), (0.09, 0.4), (0.11, 0.48), (0, 0.5)], (x, y, 0.84), (0, 0, 1), 10, (1, 2, 3)), STEEL)
-            for x, y in ((0.42, -1.95), (0.33, -1.55))
-        ),
+        RUNNING_BOARDS,
+        ROLL_BAR,
+        HAY_BALE,
+        milk_churn(0.42, -1.95),
+        milk_churn(0.33, -1.55),
     ),
     stock={
         "front_bumper": bumper_bar("nose", 0.45, thickness=0.17),
         "rear_bumper": bumper_bar("tail", 0.6, thickness=0.11),
         "exhaust": tail_pipes((0.6,), 0.048),
-        "decals": mark(SIDE, rectangle(-2.25, 2.05, 0.88, 0.98), CREAM, 1),
+        "decals": mark(SIDE, rectangle(-2.25, 2.05, 0.88, 0.98), CREAM, DECAL),
     },
     wheel=Wheel(8, (0.03, 0.036), rim_radius=0.24, lip=0.03, dish=0.025, concave=0, hub=0.1),
     mirrors=CHROME,
@@ -232,7 +264,10 @@ BANDIT = PlayerCar(
         valance(0.36, 0.8),
         sill(0.06, CHROME),
         door(0.5, -0.6, CHROME),
-        *(mark(SIDE, stroke((y, 0.52), (y - 0.05, 0.72), 0.035), BLACK) for y in (0.68, 0.76, 0.84)),
+        *(
+            mark(SIDE, stroke((y, 0.52), (y - 0.05, 0.72), 0.035), BLACK)
+            for y in (0.68, 0.76, 0.84)
+        ),
     ),
     stock={
         "spoiler": lip_spoiler(0.05, 0.04, BLACK),
@@ -241,8 +276,8 @@ BANDIT = PlayerCar(
         "rear_bumper": bumper_bar("tail", 0.57, thickness=0.08),
         "exhaust": tail_pipes((0.56,), 0.055),
         "decals": group(
-            mark(TOP, rectangle(-1, 2, -2.08, -1.9), WHITE, 1),
-            mark(SIDE, rectangle(-2.08, -1.9, 0.3, 2), WHITE, 1),
+            mark(TOP, rectangle(-1, 2, -2.08, -1.9), WHITE, DECAL),
+            mark(SIDE, rectangle(-2.08, -1.9, 0.3, 2), WHITE, DECAL),
         ),
     },
     wheel=Wheel(5, (0.042, 0.028), rim_radius=0.275, lip=0.028, dish=0.015),
@@ -276,12 +311,12 @@ FLURRY = PlayerCar(
         pillars=(-0.34,),
         sweep=(0.1, 0.2),
         arch=0.025,
+        roof_finish=WHITE,
     ),
     details=(
         lamp(FRONT, [(0.42, 0.63), (0.76, 0.64), (0.77, 0.76), (0.46, 0.74)], HEAD_LAMP),
         inset(FRONT, rectangle(0.69, 0.765, 0.645, 0.75), INDICATOR),
         grille(FRONT, centred((0.3, 0.62), (0.37, 0.75)), 1),
-        inset(FRONT, ellipse(0, 0.685, 0.06, 0.035), YELLOW),
         grille(FRONT, centred((0.42, 0.29), (0.38, 0.52)), 3, bar=STEEL, frame=PLASTIC),
         round_lamp(FRONT, 0.63, 0.42, 0.08, YELLOW, BLACK),
         lamp(REAR, [(0.36, 0.77), (0.8, 0.76), (0.8, 0.93), (0.44, 0.93)], BRAKE_LAMP),
@@ -295,20 +330,20 @@ FLURRY = PlayerCar(
         grille(SIDE, [(0.76, 0.5), (0.82, 0.5), (0.88, 0.78), (0.76, 0.78)], radius=0.01),
     ),
     stock={
-        "spoiler": wing(0.19, 0.98, 0.3, PAINT, stance=0.95),
+        "spoiler": wing(0.19, 0.98, 0.3, WHITE, 0.07, ORANGE, stance=0.8),
         "hood": hood_scoop(0.24, 0.06, PAINT),
-        "front_bumper": chin(YELLOW, 0.04),
+        "front_bumper": chin(ORANGE, 0.04),
         "exhaust": tail_pipes((0.5,), 0.06),
         "decals": group(
-            mark(SIDE, [(-0.85, 0.36), (0.1, 0.36), (0.75, 0.5), (-0.85, 0.44)], YELLOW, 1),
-            mark(SIDE, [(-0.85, 0.48), (-0.2, 0.52), (-0.85, 0.6)], WHITE, 1),
-            mark(SIDE, rounded(rectangle(0.05, 0.5, 0.54, 0.82)), WHITE, 1),
-            *(mark(SIDE, rectangle(y, y + 0.05, 0.59, 0.77), BLACK, 2) for y in (0.19, 0.31)),
+            mark(SIDE, [(-0.85, 0.36), (0.1, 0.36), (0.75, 0.5), (-0.85, 0.44)], ORANGE, DECAL),
+            mark(SIDE, [(-0.85, 0.48), (-0.2, 0.52), (-0.85, 0.6)], WHITE, DECAL),
+            mark(SIDE, rounded(rectangle(0.05, 0.5, 0.54, 0.82)), WHITE, DECAL),
+            *(mark(SIDE, rectangle(y, y + 0.05, 0.59, 0.77), BLACK, OVERLAY) for y in (0.19, 0.31)),
         ),
     },
     wheel=Wheel(10, (0.014, 0.016), rim_radius=0.28, concave=0.01, hub=0.085),
-    mirrors=YELLOW,
-    caliper=YELLOW,
+    mirrors=ORANGE,
+    caliper=ORANGE,
 )
 
 # A grand tourer: an endless hood, and a fastback that falls to a slim tail.
@@ -341,7 +376,9 @@ REGENT = PlayerCar(
         frame_finish=CHROME,
     ),
     details=(
-        grille(FRONT, centred((0.34, 0.29), (0.47, 0.48), (0.33, 0.63)), 11, True, CHROME, CHROME, 0.07),
+        grille(
+            FRONT, centred((0.34, 0.29), (0.47, 0.48), (0.33, 0.63)), 11, True, CHROME, CHROME, 0.07
+        ),
         lamp(FRONT, ellipse(0.66, 0.67, 0.115, 0.075, 10), HEAD_LAMP),
         grille(FRONT, [(0.54, 0.27), (0.8, 0.29), (0.8, 0.42), (0.6, 0.4)]),
         inset(FRONT, rectangle(0.6, 0.78, 0.335, 0.36), INDICATOR),
@@ -354,7 +391,7 @@ REGENT = PlayerCar(
         sill(0.05, CHROME),
         door(0.4, -0.7, CHROME),
         grille(SIDE, [(0.5, 0.66), (0.88, 0.6), (0.92, 0.74), (0.5, 0.72)], 1, bar=CHROME),
-        mark(TOP, rectangle(-1, 0.012, 0.6, 2.25), CHROME, 1.3),
+        mark(TOP, rectangle(-1, 0.012, 0.6, 2.25), CHROME, OVERLAY - 0.5),
     ),
     stock={
         "front_bumper": chin(CHROME, 0.03),
@@ -400,7 +437,13 @@ TALON = PlayerCar(
         seam(TOP, (0.42, 1.9), (0.43, 1.66), (0.75, 1.62), (0.75, 1.84)),
         grille(FRONT, centred((0.4, 0.21), (0.45, 0.35)), 1, radius=0.01),
         lamp(FRONT, rectangle(0.54, 0.78, 0.29, 0.35), INDICATOR, radius=0.01),
-        grille(SIDE, [(-0.85, 0.36), (-0.5, 0.36), (0.3, 0.68), (-0.85, 0.76)], 3, bar=PAINT, radius=0.01),
+        grille(
+            SIDE,
+            [(-0.85, 0.36), (-0.5, 0.36), (0.3, 0.68), (-0.85, 0.76)],
+            3,
+            bar=PAINT,
+            radius=0.01,
+        ),
         grille(REAR, centred((0.84, 0.62), (0.9, 0.9)), 4, radius=0.01),
         inset(REAR, [(0.4, 0.7), (0.7, 0.7), (0.7, 0.84), (0.34, 0.84)], BRAKE_LAMP),
         inset(REAR, [(0.72, 0.7), (0.81, 0.7), (0.84, 0.84), (0.72, 0.84)], INDICATOR),
@@ -452,8 +495,10 @@ KITSUNE = PlayerCar(
         roof_finish=CARBON,
     ),
     details=(
-        lamp(FRONT, [(0.4, 0.56), (0.74, 0.6), (0.8, 0.73), (0.5, 0.65)], HEAD_LAMP, 0.025),
-        grille(FRONT, centred((0.36, 0.21), (0.46, 0.45)), 4, bar=STEEL, frame=PLASTIC, radius=0.06),
+        lamp(FRONT, [(0.4, 0.56), (0.74, 0.6), (0.8, 0.73), (0.5, 0.65)], HEAD_LAMP, 0.036),
+        grille(
+            FRONT, centred((0.36, 0.21), (0.46, 0.45)), 4, bar=STEEL, frame=PLASTIC, radius=0.06
+        ),
         grille(FRONT, [(0.52, 0.22), (0.8, 0.23), (0.8, 0.4), (0.58, 0.4)]),
         lamp(FRONT, rectangle(0.6, 0.79, 0.45, 0.48), INDICATOR, 0.008),
         inset(FRONT, ellipse(0, 0.56, 0.04, 0.03), RED),
@@ -471,9 +516,9 @@ KITSUNE = PlayerCar(
         "front_bumper": chin(RED),
         "exhaust": tail_pipes((0.54,), 0.055),
         "decals": group(
-            mark(SIDE, [(-0.9, 0.26), (0.8, 0.26), (-0.9, 0.52)], RED, 1),
-            mark(SIDE, [(-0.9, 0.57), (0.3, 0.39), (-0.9, 0.66)], RED, 1),
-            mark(TOP, centred((0.3, 0.7), (0.07, 2.1)), RED, 1),
+            mark(SIDE, [(-0.9, 0.26), (0.8, 0.26), (-0.9, 0.52)], RED, DECAL),
+            mark(SIDE, [(-0.9, 0.57), (0.3, 0.39), (-0.9, 0.66)], RED, DECAL),
+            mark(TOP, centred((0.3, 0.7), (0.07, 2.1)), RED, DECAL),
         ),
     },
     wheel=Wheel(6, (0.02, 0.02), rim_radius=0.305, lip=0.03, dish=0.01, concave=0.04),
@@ -490,8 +535,16 @@ HALO = PlayerCar(
         half_width=1.01,
         wheelbase=2.76,
         track=1.78,
-        belt=((-2.24, 0.88), (-1.38, 0.99), (-0.5, 0.86), (0.4, 0.78), (1.35, 0.91), (1.85, 0.76), (2.3, 0.5)),
-        crown=((-2.24, 0.01), (-1.4, -0.07), (0.4, 0.02), (1.35, -0.15), (1.9, -0.08), (2.3, 0.01)),
+        belt=(
+            (-2.24, 0.88),
+            (-1.38, 0.99),
+            (-0.5, 0.86),
+            (0.4, 0.78),
+            (1.35, 0.91),
+            (1.85, 0.76),
+            (2.3, 0.5),
+        ),
+        crown=((-2.24, 0.01), (-1.4, -0.07), (0.4, 0.02), (1.35, -0.1), (1.9, -0.06), (2.3, 0.01)),
         floor=0.14,
         flare=0.06,
         waist=0.07,
@@ -526,7 +579,7 @@ HALO = PlayerCar(
         seam(SIDE, (0.7, 0.26), (0.8, 0.55), (0.65, 0.8)),
     ),
     stock={
-        "spoiler": wing(0.12, 1.05, 0.3, CARBON, stance=0.3),
+        "spoiler": wing(0.2, 1.12, 0.32, CARBON, 0.09, stance=0.3),
         "hood": mark(TOP, [(0.07, 1.9), (0.26, 1.8), (0.4, 1.42), (0.1, 1.55)], BLACK, OVERLAY),
         "front_bumper": chin(CARBON, 0.09),
         "exhaust": tail_pipes((0.1,), 0.07, collar=BLUE),
@@ -546,8 +599,16 @@ NOVA = PlayerCar(
         half_width=1.02,
         wheelbase=2.76,
         track=1.78,
-        belt=((-2.36, 0.9), (-1.38, 0.98), (-0.4, 0.76), (0.4, 0.7), (1.35, 0.93), (1.9, 0.78), (2.42, 0.42)),
-        crown=((-2.36, 0), (-1.4, -0.1), (0.3, 0.05), (1.35, -0.22), (1.95, -0.17), (2.42, 0.005)),
+        belt=(
+            (-2.36, 0.9),
+            (-1.38, 0.98),
+            (-0.4, 0.76),
+            (0.4, 0.7),
+            (1.35, 0.93),
+            (1.9, 0.78),
+            (2.42, 0.42),
+        ),
+        crown=((-2.36, 0), (-1.4, -0.1), (0.3, 0.05), (1.35, -0.14), (1.95, -0.11), (2.42, 0.005)),
         floor=0.13,
         waist=0.1,
         scallop=0.07,
@@ -576,15 +637,15 @@ NOVA = PlayerCar(
         inset(REAR, rectangle(-1, 0.83, 0.755, 0.8), BRAKE_LAMP),
         inset(REAR, rectangle(0.66, 0.8, 0.66, 0.7), INDICATOR),
         inset(REAR, rectangle(0.66, 0.8, 0.58, 0.62), REVERSE_LAMP),
-        centre_fitting(plate([(-0.4, 1.15), (-0.7, 1.26), (-2.25, 1.3), (-2.2, 0.85), (-1.0, 0.9)], 0, 0.04), PAINT),
+        SHARK_FIN,
         mark(TOP, [(0.22, 2.0), (0.5, 1.9), (0.52, 1.35), (0.3, 1.4)], BLACK, DETAIL),
         sill(0.1, CARBON),
     ),
     stock={
-        "spoiler": wing(0.33, 1.22, 0.42, CARBON, 0.24, trim("#8646ee")),
-        "front_bumper": chin(trim("#8646ee"), 0.13),
+        "spoiler": wing(0.33, 1.22, 0.42, CARBON, 0.24, BOOSTER_VIOLET),
+        "front_bumper": chin(BOOSTER_VIOLET, 0.13),
         "exhaust": tail_pipes((0.3,), 0.14, 0.24, GRAPHITE, CYAN, rise=0.05),
-        "decals": centre_stripe(0.13, trim("#8646ee")),
+        "decals": centre_stripe(0.13, BOOSTER_VIOLET),
         "neon": underglow("#a85cff"),
     },
     wheel=Wheel(9, (0.016, 0.034), ((0, 0.4),), 0.32, stripe="#2ee0ff", cap="#8646ee"),

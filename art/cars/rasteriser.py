@@ -106,11 +106,14 @@ def _shade(albedo, normals, view, sun, sunlit, gloss, emission):
 def _draw_solid(mesh, camera, width, height):
     eye = camera.target + camera.direction() * camera.distance
     seen = mesh.where(np.sum(mesh.face_vectors() * (eye - mesh.centers()), axis=1) > 0)
-    nearest, triangle, blend = _rasterise(camera.project(seen.positions, width, height), width, height)
+    nearest, triangle, blend = _rasterise(
+        camera.project(seen.positions, width, height), width, height
+    )
     covered = triangle >= 0
     index, weights = triangle[covered], blend[covered][..., None]
     points, normals, colors = (
-        np.sum(values[index] * weights, axis=1) for values in (seen.positions, seen.normals, seen.colors)
+        np.sum(values[index] * weights, axis=1)
+        for values in (seen.positions, seen.normals, seen.colors)
     )
     normals = normalized(normals)
     surfaces = np.array([(*rgba(m.color)[:3], m.gloss, m.emission) for m in seen.materials])[index]
@@ -147,14 +150,18 @@ def render(mesh, camera, width, height):
     image, nearest = _draw_solid(mesh.where(~is_translucent), camera, *size)
     _draw_translucent(image, nearest, mesh.where(is_translucent), camera)
 
-    image = np.clip(image, 0, 1).reshape(height, SUPERSAMPLING, width, SUPERSAMPLING, 4).mean((1, 3))
+    image = (
+        np.clip(image, 0, 1).reshape(height, SUPERSAMPLING, width, SUPERSAMPLING, 4).mean((1, 3))
+    )
     image[..., :3] = np.minimum(image[..., :3] / np.maximum(image[..., 3:], 1e-6), 1) ** (1 / GAMMA)
     return image
 
 
 def save_png(image, path):
     def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+        return (
+            struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+        )
 
     height, width, _ = image.shape
     pixels = np.round(image * 255).astype(np.uint8).reshape(height, -1)

@@ -36,7 +36,9 @@ UNROLLED = View((9, 10))
 def face(points, facing):
     """One flat convex polygon whose normal is on the side of `facing`."""
     points = np.asarray(points, float)
-    normal = normalized(np.cross(points - points[0], np.roll(points, -1, 0) - points[0]).sum(axis=0))
+    normal = normalized(
+        np.cross(points - points[0], np.roll(points, -1, 0) - points[0]).sum(axis=0)
+    )
     normal = normal if normal @ facing >= 0 else -normal
     count = len(points)
     return [np.c_[points, np.tile(normal, (count, 2)), np.zeros((count, 2))]]
@@ -145,6 +147,16 @@ def tube(path, radius, sides=6):
     mesh = modeling.tube(path, radius, "#ffffff", sides=sides)
     places = np.zeros((len(mesh), 3, 2))
     return list(np.concatenate([mesh.positions, mesh.normals, mesh.normals, places], axis=2))
+
+
+def flattened(quads, tolerance=0.004):
+    """The quads, with the warped ones split in two, so that patches cut from them lie true."""
+    result = []
+    for quad in quads:
+        a, b, c, d = quad[:, POSITION]
+        is_warped = abs(normalized(np.cross(c - a, d - b)) @ (b - a)) > tolerance
+        result += [quad[[0, 1, 2]], quad[[0, 2, 3]]] if is_warped else [quad]
+    return result
 
 
 def mirrored(polygons):

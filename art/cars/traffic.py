@@ -2,22 +2,48 @@
 
 from dataclasses import replace
 
+from . import accessories
 from .assembly import TrafficVehicle
-from .body import DETAIL, PANEL, Body, Cabin, End
-from .details import bumper_bar, centre_fitting, door, fitting, grille, group, inset, lamp, mark, sill, valance
+from .body import HIGHLIGHT, Body, Cabin, End
+from .details import (
+    bumper_bar,
+    door,
+    grille,
+    group,
+    inset,
+    lamp,
+    mark,
+    number_plate,
+    sill,
+    valance,
+)
 from .finishes import (
-    BLACK, BRAKE_LAMP, CHROME, GRAPHITE, HEAD_LAMP, INDICATOR, ORANGE, PAINT, PLASTIC, RED, STEEL,
-    WHITE, YELLOW,
+    BLACK,
+    BRAKE_LAMP,
+    CHROME,
+    GRAPHITE,
+    HEAD_LAMP,
+    INDICATOR,
+    PAINT,
+    PLASTIC,
+    STEEL,
+    WHITE,
 )
 from .outlines import centred, rectangle
-from .surfaces import FRONT, REAR, SIDE, block, plate, tube, turned
+from .surfaces import FRONT, REAR, SIDE
 
 
 def _face(low, high, inner, outer):
     """Head lamps between two heights, with a grille between them and an intake below."""
     return group(
-        lamp(FRONT, [(inner, low), (outer, low + 0.01), (outer, high), (inner + 0.03, high - 0.02)], HEAD_LAMP),
-        grille(FRONT, centred((inner - 0.1, low - 0.02), (inner - 0.05, high - 0.02)), 2, bar=STEEL),
+        lamp(
+            FRONT,
+            [(inner, low), (outer, low + 0.01), (outer, high), (inner + 0.03, high - 0.02)],
+            HEAD_LAMP,
+        ),
+        grille(
+            FRONT, centred((inner - 0.1, low - 0.02), (inner - 0.05, high - 0.02)), 2, bar=STEEL
+        ),
         mark(FRONT, centred((0.55, low - 0.3), (0.48, low - 0.17)), BLACK),
     )
 
@@ -27,7 +53,7 @@ def _tail(left, right, low, high, plate_height):
     return group(
         lamp(REAR, rectangle(left, right, low, high), BRAKE_LAMP, 0.015),
         inset(REAR, rectangle(left + 0.01, right - 0.01, low + 0.005, low + 0.05), INDICATOR),
-        mark(REAR, rectangle(-1, 0.18, plate_height - 0.05, plate_height + 0.05), WHITE, DETAIL),
+        number_plate(plate_height),
     )
 
 
@@ -60,12 +86,8 @@ TAXI = replace(
     paint="#ffc81e",
     details=(
         *SEDAN.details,
-        centre_fitting(plate([(-0.42, 1.44), (-0.38, 1.62), (-0.26, 1.62), (-0.2, 1.44)], 0, 0.55), WHITE),
-        centre_fitting(block((0, -0.315, 1.55), (0.36, 0.175, 0.06)), BLACK),
-        *(
-            mark(SIDE, rectangle(y, y + 0.13, z, z + 0.09), BLACK, PANEL + 1)
-            for y, z in ((-0.78 + 0.13 * step, 0.52 + 0.09 * (step % 2)) for step in range(12))
-        ),
+        accessories.TAXI_SIGN,
+        accessories.TAXI_CHEQUERS,
     ),
 )
 
@@ -111,7 +133,13 @@ SUV = TrafficVehicle(
         arch_width=0.08,
     ),
     cabin=Cabin(
-        (-2.06, 0.98, 0.81), (-1.86, 0.4, 0.69), 1.78, (0.94, 0.94), 0, (-0.3, -1.2), sweep=(0.07, 0.2)
+        (-2.06, 0.98, 0.81),
+        (-1.86, 0.4, 0.69),
+        1.78,
+        (0.94, 0.94),
+        0,
+        (-0.3, -1.2),
+        sweep=(0.07, 0.2),
     ),
     details=(
         _face(0.77, 0.92, 0.5, 0.8),
@@ -119,9 +147,8 @@ SUV = TrafficVehicle(
         valance(0.62, 0.85),
         sill(0.13),
         door(0.76, -0.26),
-        fitting(tube([(0.55, 0.1, 1.72), (0.55, 0, 1.82), (0.55, -1.55, 1.82), (0.55, -1.65, 1.72)], 0.025, 4), STEEL),
-        centre_fitting(turned([(0.32, 0), (0.32, 0.16), (0.2, 0.2)], (0, -2.1, 0.92), (0, -1, 0), 12), BLACK),
-        centre_fitting(turned([(0.2, 0.2), (0, 0.21)], (0, -2.1, 0.92), (0, -1, 0), 12), PAINT),
+        accessories.roof_rails(0.55, -1.6, 0.05),
+        accessories.SPARE_WHEEL,
     ),
 )
 
@@ -143,13 +170,18 @@ VAN = TrafficVehicle(
         scallop=0.015,
     ),
     cabin=Cabin(
-        (-2.37, 1.66, 0.88), (-2.28, 0.95, 0.77), 2.1, (0.26, 0.2), sweep=(0.03, 0.2), rear_window=(0.25, 0.8)
+        (-2.37, 1.66, 0.88),
+        (-2.28, 0.95, 0.77),
+        2.1,
+        (0.26, 0.2),
+        sweep=(0.03, 0.2),
+        rear_window=(0.25, 0.8),
     ),
     details=(
         _face(0.74, 0.92, 0.52, 0.8),
         _tail(0.73, 0.87, 0.7, 1.1, 0.7),
         mark(REAR, rectangle(-1, 0.012, 0.8, 1.3), BLACK),
-        mark(REAR, rectangle(-1, 0.04, 1.2, 2.0), PAINT, 6, on_cabin=True),
+        mark(REAR, rectangle(-1, 0.04, 1.2, 2.0), PAINT, HIGHLIGHT + 1, on_cabin=True),
         mark(SIDE, [(-2.2, 1.45), (0.2, 1.45), (0, 1.62), (-2.2, 1.62)], WHITE, on_cabin=True),
         mark(SIDE, [(-2.2, 1.68), (-0.6, 1.68), (-0.7, 1.76), (-2.2, 1.76)], WHITE, on_cabin=True),
         bumper_bar("tail", 0.44, PLASTIC, 0.2),
@@ -177,7 +209,13 @@ TRUCK = TrafficVehicle(
         arch_finish=PLASTIC,
     ),
     cabin=Cabin(
-        (0.85, 2.44, 0.9), (0.88, 2.15, 0.8), 2.15, (0.8, 0.8), sweep=(0.01, 0.1), rear_window=None, arch=0.01
+        (0.85, 2.44, 0.9),
+        (0.88, 2.15, 0.8),
+        2.15,
+        (0.8, 0.8),
+        sweep=(0.01, 0.1),
+        rear_window=None,
+        arch=0.01,
     ),
     details=(
         _face(0.8, 1.0, 0.56, 0.86),
@@ -185,15 +223,7 @@ TRUCK = TrafficVehicle(
         bumper_bar("nose", 0.48, STEEL, 0.22),
         bumper_bar("tail", 0.48, GRAPHITE, 0.12),
         sill(0.3),
-        centre_fitting(block((0, -0.98, 1.83), (2.08, 3.5, 1.66)), WHITE),
-        centre_fitting(block((0, -1.0, 1.75), (2.1, 2.9, 0.5)), PAINT),
-        centre_fitting(block((0, -1.0, 1.38), (2.1, 2.9, 0.1)), ORANGE),
-        centre_fitting(plate([(0.78, 2.1), (0.78, 2.62), (1.2, 2.52), (1.9, 2.1)], 0, 1.45), PAINT),
-        *(centre_fitting(block((0, -0.98, z), (2.12, 3.54, 0.07)), STEEL) for z in (1.02, 2.615)),
-        *(fitting(block((x, -2.735, 1.82), (0.04, 0.03, 1.55)), STEEL) for x in (0.3, 1.03)),
-        centre_fitting(block((0, -2.73, 1.82), (0.025, 0.02, 1.55)), GRAPHITE),
-        *(fitting(block((0.92, -2.74, z), (0.2, 0.03, 0.06)), GRAPHITE) for z in (1.3, 2.3)),
-        fitting(block((0.62, -2.735, 1.13), (0.4, 0.02, 0.07)), RED),
+        accessories.CARGO_BOX,
     ),
 )
 
@@ -232,9 +262,8 @@ MINIBUS = TrafficVehicle(
         mark(SIDE, rectangle(-2.1, 2.0, 1.0, 1.05), CHROME),
         bumper_bar("nose", 0.4, WHITE, 0.13),
         bumper_bar("tail", 0.46, WHITE, 0.13),
-        centre_fitting(block((-0.2, -1.1, 2.09), (0.6, 0.9, 0.24)), ORANGE),
-        centre_fitting(block((0.25, -0.2, 2.07), (0.55, 0.7, 0.2)), YELLOW),
-        fitting(tube([(0.6, 0.5, 1.93), (0.6, 0.45, 2.1), (0.6, -1.65, 2.1), (0.6, -1.7, 1.9)], 0.025, 4), STEEL),
+        accessories.roof_rails(0.58, -1.65, 0.45),
+        accessories.LUGGAGE,
     ),
 )
 

@@ -15,7 +15,7 @@ RADIUS = 0.39
 FACE = TYRE_WIDTH / 2
 AXLE = (1, 0, 0)
 ORIGIN = (0, 0, 0)
-SIDES = 20
+SIDES = 24
 
 TREAD = Finish(RUBBER, "#1f2127")
 SIDEWALL = Finish(RUBBER, "#2b2e36")
@@ -60,7 +60,12 @@ def _spoke(wheel, angle, arm):
         centre = radius * np.array([0, np.cos(angle + twist), np.sin(angle + twist)])
         heading = angle + np.mean(arm)
         across = np.array([0, -np.sin(heading), np.cos(heading)])
-        section = ((-width - 0.006, -0.03), (-width * 0.8, 0), (width * 0.8, 0), (width + 0.006, -0.03))
+        section = (
+            (-width - 0.006, -0.03),
+            (-width * 0.8, 0),
+            (width * 0.8, 0),
+            (width + 0.006, -0.03),
+        )
         rows.append([centre + across * side + (x + depth, 0, 0) for side, depth in section])
     return loft(rows, facing=AXLE, sharp_columns=(1, 2))
 
@@ -117,7 +122,7 @@ def traffic_wheel_mesh(radius):
     tyre = [(radius, -FACE), (radius, FACE - 0.04), (radius - 0.035, FACE), (rim, FACE)]
     part.add(turned(tyre, ORIGIN, AXLE, 14), finish.trim("#1b1d23"))
     part.add(disc((-FACE, 0, 0), (-1, 0, 0), radius, 7), finish.VOID)
-    part.add(turned([(rim, FACE), (0, FACE + 0.012)], ORIGIN, AXLE, 14), finish.CHROME)
+    part.add(turned([(rim, FACE), (0, FACE + 0.012)], ORIGIN, AXLE, 14), finish.STEEL)
     for angle in np.linspace(0, 2 * np.pi, 5, endpoint=False):
         corners = ((0.34, 0), (0.8, -0.36), (0.86, 0), (0.8, 0.36))
         hole = [
