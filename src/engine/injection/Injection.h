@@ -18,8 +18,8 @@ class Container;
 template <class Client>
 struct Dependency {
     template <class T>
-        requires(std::is_class_v<T> && !std::is_same_v<std::remove_cv_t<T>, Client>)
-    operator T&() const {
+    requires(std::is_class_v<T> && !std::is_same_v<std::remove_cv_t<T>, Client>) operator T&()
+        const {
         return *static_cast<T*>(ResolveErased(container, typeid(T), &typeid(Client)));
     }
 
@@ -54,10 +54,14 @@ void CallInjected(T& client, void (Base::*method)(Parameters...), Container& con
 using Injector = void (*)(Component&, Container&);
 
 template <class T>
-constexpr bool HAS_CONSTRUCT = requires { &T::Construct; };
+constexpr bool HAS_CONSTRUCT = requires {
+    &T::Construct;
+};
 
 template <class T>
-constexpr bool HAS_CONSTRUCTOR = requires { &T::Constructor; };
+constexpr bool HAS_CONSTRUCTOR = requires {
+    &T::Constructor;
+};
 
 /// What injects a component of type `T`; null when it asks for nothing.
 template <class T>

@@ -45,8 +45,8 @@ class Event : public EventBase {
 public:
     /// The listener takes the event's arguments, or none.
     template <class Listener>
-        requires(!std::is_member_function_pointer_v<Listener>)
-    void Subscribe(const Owner* owner, Listener listener) {
+    requires(!std::is_member_function_pointer_v<Listener>) void Subscribe(const Owner* owner,
+                                                                          Listener listener) {
         Add(owner, [listener = std::move(listener)]([[maybe_unused]] void* arguments) mutable {
             if constexpr (std::is_invocable_v<Listener&, Args&...>) {
                 std::apply(listener, *static_cast<std::tuple<Args&...>*>(arguments));
@@ -57,7 +57,7 @@ public:
     }
 
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void Subscribe(T* owner, Method method) {
         if constexpr (std::is_invocable_v<Method, T*, Args&...>) {
             Subscribe(owner, [owner, method](Args&... args) { (owner->*method)(args...); });

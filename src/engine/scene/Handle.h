@@ -26,8 +26,8 @@ public:
     }
 
     template <class Derived>
-        requires std::convertible_to<Derived*, T*>
-    Handle(const Handle<Derived>& other) : Handle(other.Get()) {}
+    requires std::convertible_to<Derived*, T*> Handle(const Handle<Derived>& other)
+        : Handle(other.Get()) {}
 
     /// Null when the handle is empty.
     [[nodiscard]] T* Get() const { return _life.IsAlive() ? _target : nullptr; }

@@ -174,7 +174,8 @@ public:
     template <class T>
     [[nodiscard]] T* GetInChildren(Search search = Search::ActiveOnly) const {
         T* match = Get<T>();
-        for (auto child = _children.begin(); match == nullptr && child != _children.end(); ++child) {
+        for (auto child = _children.begin(); match == nullptr && child != _children.end();
+             ++child) {
             if ((*child)->IsSeenBy(search)) {
                 match = (*child)->template GetInChildren<T>(search);
             }

@@ -66,7 +66,8 @@ private:
                 Step(*tween);
             }
         }
-        std::erase_if(tweens, [](const auto& tween) { return tween->isMember || !tween->IsActive(); });
+        std::erase_if(tweens,
+                      [](const auto& tween) { return tween->isMember || !tween->IsActive(); });
     }
 
     static void Step(TweenState& tween) {
@@ -107,7 +108,8 @@ void TweenState::Seek(double time) {
     }
 
     const double played = std::max(time - delay, 0.0);
-    const long loopIndex = isOver || duration <= 0 ? loops - 1 : std::lround(std::floor(played / duration));
+    const long loopIndex =
+        isOver || duration <= 0 ? loops - 1 : std::lround(std::floor(played / duration));
     if (std::exchange(currentLoop, loopIndex) != loopIndex && loop == Loop::Restart) {
         Show(duration);
         Rewind();
@@ -248,45 +250,51 @@ void KillTweens(const Owner* owner) {
 }
 
 Tween TweenPosition(SceneObject& object, Vec3 target, float seconds) {
-    return FromStart(object, &SceneObject::Position, seconds, [=, &object](Vec3 start, float share) {
-        object.SetPosition(glm::mix(start, target, share));
-    });
+    return FromStart(object, &SceneObject::Position, seconds,
+                     [=, &object](Vec3 start, float share) {
+                         object.SetPosition(glm::mix(start, target, share));
+                     });
 }
 
 Tween TweenLocalPosition(SceneObject& object, Vec3 target, float seconds) {
-    return FromStart(object, &SceneObject::LocalPosition, seconds, [=, &object](Vec3 start, float share) {
-        object.SetLocalPosition(glm::mix(start, target, share));
-    });
+    return FromStart(object, &SceneObject::LocalPosition, seconds,
+                     [=, &object](Vec3 start, float share) {
+                         object.SetLocalPosition(glm::mix(start, target, share));
+                     });
 }
 
 Tween TweenLocalMoveBy(SceneObject& object, Vec3 offset, float seconds) {
-    return FromStart(object, &SceneObject::LocalPosition, seconds, [=, &object](Vec3 start, float share) {
-        object.SetLocalPosition(start + offset * share);
-    });
+    return FromStart(
+        object, &SceneObject::LocalPosition, seconds,
+        [=, &object](Vec3 start, float share) { object.SetLocalPosition(start + offset * share); });
 }
 
 Tween TweenScale(SceneObject& object, Vec3 target, float seconds) {
-    return FromStart(object, &SceneObject::LocalScale, seconds, [=, &object](Vec3 start, float share) {
-        object.SetLocalScale(glm::mix(start, target, share));
-    });
+    return FromStart(object, &SceneObject::LocalScale, seconds,
+                     [=, &object](Vec3 start, float share) {
+                         object.SetLocalScale(glm::mix(start, target, share));
+                     });
 }
 
 Tween TweenRotation(SceneObject& object, Quat target, float seconds) {
-    return FromStart(object, &SceneObject::Rotation, seconds, [=, &object](Quat start, float share) {
-        object.SetRotation(glm::slerp(start, target, share));
-    });
+    return FromStart(object, &SceneObject::Rotation, seconds,
+                     [=, &object](Quat start, float share) {
+                         object.SetRotation(glm::slerp(start, target, share));
+                     });
 }
 
 Tween TweenLocalRotation(SceneObject& object, Quat target, float seconds) {
-    return FromStart(object, &SceneObject::LocalRotation, seconds, [=, &object](Quat start, float share) {
-        object.SetLocalRotation(glm::slerp(start, target, share));
-    });
+    return FromStart(object, &SceneObject::LocalRotation, seconds,
+                     [=, &object](Quat start, float share) {
+                         object.SetLocalRotation(glm::slerp(start, target, share));
+                     });
 }
 
 Tween TweenRotateBy(SceneObject& object, Vec3 eulerAngles, float seconds) {
-    return FromStart(object, &SceneObject::LocalRotation, seconds, [=, &object](Quat start, float share) {
-        object.SetLocalRotation(start * Euler(eulerAngles * share));
-    });
+    return FromStart(object, &SceneObject::LocalRotation, seconds,
+                     [=, &object](Quat start, float share) {
+                         object.SetLocalRotation(start * Euler(eulerAngles * share));
+                     });
 }
 
 Tween PunchScale(SceneObject& object, Vec3 punch, float seconds, int swings) {

@@ -14,9 +14,10 @@ struct TweenState;
 
 enum class Loop { Restart, Yoyo };
 
-/// A value that moves by itself for a while. It plays from the moment it is made until it completes,
-/// is killed or its owner ends; the Tween is only a remote control, and an empty one does nothing.
-/// It eases with OutQuad on scaled time unless told otherwise. A task can `co_await` its end.
+/// A value that moves by itself for a while. It plays from the moment it is made until it
+/// completes, is killed or its owner ends; the Tween is only a remote control, and an empty one
+/// does nothing. It eases with OutQuad on scaled time unless told otherwise. A task can `co_await`
+/// its end.
 ///
 ///     engine::TweenScale(card, Vec3{1}, 0.3F).SetEase(Ease::OutBack).OnComplete([this] { ... });
 class Tween {
