@@ -37,6 +37,8 @@ public:
 
     [[nodiscard]] int Count() const { return static_cast<int>(_scenes.size()); }
 
+    [[nodiscard]] const std::string& NameOf(int index) const { return _scenes.at(index).name; }
+
     /// -1 for an unknown name.
     [[nodiscard]] int IndexOf(std::string_view name) const;
 

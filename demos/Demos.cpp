@@ -1,0 +1,25 @@
+#include "demos/Demos.h"
+
+#include <map>
+
+namespace demos {
+namespace {
+
+/// Each demo's set-up: it builds what lasts for the run and adds the demo's scenes.
+const std::map<std::string, void (*)()> DEMOS = {};
+
+} // namespace
+
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, setUp] : DEMOS) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+engine::Program Named(const std::string& name) {
+    return {"Milepost " + name, DEMOS.at(name)};
+}
+
+} // namespace demos

@@ -1,0 +1,74 @@
+#include "tests/scenarios/Scenario.h"
+
+#include "app/Game.h"
+#include "demos/Demos.h"
+
+namespace scenarios {
+namespace {
+
+/// How often a waiting player looks at the screen, in seconds.
+constexpr double GLANCE = 0.05;
+
+} // namespace
+
+void Scenario::Launch(const std::string& scene, const std::function<void()>& prepare) {
+    const engine::Program program = app::Game();
+    const auto setUp = [&] {
+        program.setUp();
+        if (prepare) {
+            prepare();
+        }
+    };
+    Start({program.name, setUp}, scene);
+}
+
+void Scenario::LaunchDemo(const std::string& name) {
+    Start(demos::Named(name), "");
+}
+
+void Scenario::Quit() {
+    if (game && !expectsErrors) {
+        EXPECT_THAT(game->Errors(), testing::IsEmpty());
+    }
+    game.reset();
+}
+
+void Scenario::WaitUntil(const std::string& what, const std::function<bool()>& isReached,
+                         double timeout) {
+    for (double waited = 0; !isReached(); waited += GLANCE) {
+        if (waited > timeout) {
+            throw std::runtime_error(
+                fmt::format("Waited in vain for {} in the scene {}, under [{}]", what,
+                            playtest::Scene(), fmt::join(playtest::Popups(), ", ")));
+        }
+        game->Step(GLANCE);
+    }
+}
+
+void Scenario::WaitForScene(const std::string& scene, double timeout) {
+    WaitUntil(
+        scene, [&] { return playtest::Scene() == scene && playtest::Curtain() == 0; }, timeout);
+}
+
+void Scenario::Press(const std::string& name, double timeout) {
+    constexpr float RESTING_PIXELS = 2;
+
+    std::optional<engine::Vec2> point;
+    const auto isAtRest = [&] {
+        const auto before = std::exchange(point, game->PointOf(name));
+        return before && point && glm::distance(*before, *point) <= RESTING_PIXELS;
+    };
+    WaitUntil(name, isAtRest, timeout);
+    game->Tap(name);
+}
+
+void Scenario::Start(const engine::Program& program, const std::string& scene) {
+    Quit();
+    engine::SetLogThreshold(engine::LogLevel::Warning);
+
+    options.dataDir = dataFolder.Path();
+    options.scene = scene;
+    game.emplace(program, options, framesPerSecond);
+}
+
+} // namespace scenarios

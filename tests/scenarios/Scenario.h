@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/SceneLoader.h"
+#include "tests/support/TempFolder.h"
+#include "tools/playtest/Observations.h"
+#include "tools/playtest/Playtest.h"
+
+namespace scenarios {
+
+/// A test that plays the whole game, or a demo, by touch. It has a data folder of its own, and
+/// fails when the game logs an error. A step that cannot be taken throws, which ends the test.
+class Scenario : public testing::Test {
+protected:
+    /// Starts the game in `scene` (or at its beginning) on this test's data folder, quitting the
+    /// run before. `prepare` runs before the first scene, to give the player some progress.
+    void Launch(const std::string& scene = "", const std::function<void()>& prepare = nullptr);
+    void LaunchDemo(const std::string& name);
+    void Quit();
+
+    void WaitUntil(const std::string& what, const std::function<bool()>& isReached,
+                   double timeout = DEFAULT_TIMEOUT);
+
+    /// Until the scene is active and the curtain has lifted.
+    void WaitForScene(const std::string& scene, double timeout = DEFAULT_TIMEOUT);
+
+    /// Waits until the control can be reached and has come to rest, then taps it.
+    void Press(const std::string& name, double timeout = DEFAULT_TIMEOUT);
+
+    /// One of the active scene's or the project's services, to check what happened.
+    template <class T>
+    [[nodiscard]] static T& Service() {
+        return engine::Scenes().ActiveContainer().Resolve<T>();
+    }
+
+    void TearDown() override { Quit(); }
+
+    support::TempFolder dataFolder;
+    engine::LaunchOptions options;
+    int framesPerSecond = 60;
+    bool expectsErrors = false;
+    std::optional<playtest::Playtest> game;
+
+private:
+    static constexpr double DEFAULT_TIMEOUT = 15;
+
+    void Start(const engine::Program& program, const std::string& scene);
+};
+
+} // namespace scenarios
