@@ -15,8 +15,8 @@
 
 /// Records to and from JSON. A record lists its fields once, after its definition:
 ///
-///     struct ChestData : BindableConfigAsset { LootRarity freeReward; int freeUpgradeValue = 1; };
-///     BOOST_DESCRIBE_STRUCT(ChestData, (BindableConfigAsset), (freeReward, freeUpgradeValue))
+///     struct Chest : Reward { LootRarity rarity{}; int cards = 1; };
+///     BOOST_DESCRIBE_STRUCT(Chest, (Reward), (rarity, cards))
 ///
 /// A field may be a number, a bool, a string, an enum, a record, an optional, a vector, an array or
 /// a map of those, or any type with these two functions in its namespace:
