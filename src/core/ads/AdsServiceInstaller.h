@@ -5,7 +5,7 @@
 namespace core {
 
 class AdsService;
- 
+
 /// Binds IAdsService for the run.
 class AdsServiceInstaller final : public engine::Installer {
 public:

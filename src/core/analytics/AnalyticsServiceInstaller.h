@@ -5,7 +5,7 @@
 namespace core {
 
 class AnalyticsService;
- 
+
 /// Binds IAnalyticsService for the run.
 class AnalyticsServiceInstaller final : public engine::Installer {
 public:

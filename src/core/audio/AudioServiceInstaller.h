@@ -5,7 +5,7 @@
 namespace core {
 
 class AudioService;
- 
+
 /// Binds IAudioService for the run.
 class AudioServiceInstaller final : public engine::Installer {
 public:

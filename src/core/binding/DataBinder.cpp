@@ -33,7 +33,8 @@ std::optional<double> ParseNumber(std::string_view text) {
     }
 
     // Group separators may stand anywhere in the whole part.
-    const std::size_t wholeEnd = std::min(text.find_first_not_of("0123456789,", start), text.size());
+    const std::size_t wholeEnd =
+        std::min(text.find_first_not_of("0123456789,", start), text.size());
     std::string digits(text.substr(start, wholeEnd - start));
     std::erase(digits, ',');
     digits += text.substr(wholeEnd);

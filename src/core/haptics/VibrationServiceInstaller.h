@@ -5,7 +5,7 @@
 namespace core {
 
 class VibrationService;
- 
+
 /// Binds IVibrationsService for the run.
 class VibrationServiceInstaller final : public engine::Installer {
 public:

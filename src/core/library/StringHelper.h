@@ -12,7 +12,8 @@ namespace core::StringHelper {
 [[nodiscard]] std::string GetHexColor(engine::Color color);
 
 /// Puts `intervalFiller` before every capital but a leading one: "LightImpact" to "Light Impact".
-[[nodiscard]] std::string GetFormattedString(std::string_view name, std::string_view intervalFiller);
+[[nodiscard]] std::string GetFormattedString(std::string_view name,
+                                             std::string_view intervalFiller);
 
 template <engine::DescribedEnum E>
 [[nodiscard]] std::string GetFormattedString(E name, std::string_view intervalFiller) {

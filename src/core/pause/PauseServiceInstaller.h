@@ -8,7 +8,6 @@ namespace core {
 class PauseServiceInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::Container& container) override;
-
 };
 
 } // namespace core

@@ -32,7 +32,8 @@ public:
     }
 
     friend engine::Json WriteJson(const SavableData& record, engine::JsonDialect dialect) {
-        return engine::Json::Object().Set(PAYLOAD_MEMBER, engine::Serialize(record._value, dialect));
+        return engine::Json::Object().Set(PAYLOAD_MEMBER,
+                                          engine::Serialize(record._value, dialect));
     }
 
 private:

@@ -15,7 +15,9 @@ template <class T>
 class SavableValue {
 public:
     explicit SavableValue(std::string storeKey, T defaultValue = T())
-        : _storeKey(std::move(storeKey)), _value(defaultValue), _prevValue(std::move(defaultValue)) {
+        : _storeKey(std::move(storeKey)),
+          _value(defaultValue),
+          _prevValue(std::move(defaultValue)) {
         if (_storeKey.empty()) {
             throw std::invalid_argument("A SavableValue needs a key");
         }
@@ -39,7 +41,9 @@ public:
 private:
     void LoadFromPrefs() {
         T stored = _value;
-        const auto read = [&](const engine::JsonReader& json) { engine::Deserialize(json, stored); };
+        const auto read = [&](const engine::JsonReader& json) {
+            engine::Deserialize(json, stored);
+        };
 
         if (engine::PerRun<engine::Preferences>().HasKey(_storeKey) &&
             ReadStoredText(_storeKey, read)) {

@@ -10,7 +10,6 @@
 
 #include "engine/math/Math.h"
 
-
 namespace engine {
 
 /// How one playing clip sounds this frame. Distance and motion are already in its gain and pitch.

@@ -100,7 +100,8 @@ VoiceMix AudioSource::CurrentMix(const Audio& audio) {
     FollowDistance(distance);
 
     const float heardFrom = std::min(distance, maxDistance);
-    const float doppler = SPEED_OF_SOUND / (SPEED_OF_SOUND + _recedingSpeed * Clamp01(dopplerLevel));
+    const float doppler =
+        SPEED_OF_SOUND / (SPEED_OF_SOUND + _recedingSpeed * Clamp01(dopplerLevel));
     mix.gain *= Lerp(1, heardFrom > minDistance ? minDistance / heardFrom : 1, spatialBlend);
     mix.pitch *= Lerp(1, doppler, spatialBlend);
     mix.direction = Normalized(listener->Object().InverseTransformDirection(offset));
