@@ -5,6 +5,7 @@
 
 #include <SDL_events.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Quality.h"
@@ -33,6 +34,9 @@ Application::Application(const Program& program, const LaunchOptions& options)
     PerRun<LaunchOptions>() = options;
     PerRun<DataFolder>().Open(options.dataDir.empty() ? DataFolder::DefaultPath(program.name)
                                                       : options.dataDir);
+    if (!options.headless) {
+        PerRun<Audio>().OpenSoundCard();
+    }
     if (options.quality) {
         Quality::SetLevel(*options.quality);
     }

@@ -106,4 +106,10 @@ HttpResponse HttpGetBlocking(const std::string& address, float timeoutSeconds) {
     return Fetch(address, timeoutSeconds, [] { return false; });
 }
 
+std::string PercentEncode(const std::string& text) {
+    const std::unique_ptr<char, void (*)(void*)> encoded(
+        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
+    return encoded.get();
+}
+
 } // namespace engine

@@ -27,4 +27,7 @@ Task<HttpResponse> HttpGet(const Owner* owner, std::string address, float timeou
 /// The same, holding up the caller until it is over: for tools, never for a frame.
 [[nodiscard]] HttpResponse HttpGetBlocking(const std::string& address, float timeoutSeconds = 0);
 
+/// Makes any text safe to stand as one piece of an address.
+[[nodiscard]] std::string PercentEncode(const std::string& text);
+
 } // namespace engine
