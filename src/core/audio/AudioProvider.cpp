@@ -19,6 +19,9 @@ AudioProvider& AudioProvider::AddTo(engine::SceneObject& object) {
     provider.sfxSource = AddSource(object, "sfxSource");
     provider.musicSource = AddSource(object, "musicSource");
     provider.musicSource->loop = true;
+
+    // The click that starts an ad must not wait until the game thaws.
+    provider.sfxSource->ignoreListenerPause = true;
     return provider;
 }
 

@@ -92,6 +92,7 @@ void UiEvents::Follow(const Touch& touch, bool isFirst) {
 
     if (touch.phase == TouchPhase::Began) {
         Press(*finger);
+        _selected = finger->pressed;
         return;
     }
 

@@ -24,6 +24,9 @@ public:
     /// A finger that lifts in this frame counts with what it was over before its click.
     [[nodiscard]] bool IsFingerOverUi(int fingerId) const;
 
+    /// The control that the latest touch came down on; null when it hit none.
+    [[nodiscard]] SceneObject* Selected() const { return _selected.Get(); }
+
 private:
     /// What a pointer is over, looked up again only when it moves or after a short while.
     struct Target {
@@ -55,6 +58,7 @@ private:
     std::vector<Finger> _fingers;
     Target _mouseTarget;
     Handle<SceneObject> _hovered;
+    Handle<SceneObject> _selected;
 };
 
 } // namespace engine
