@@ -6,6 +6,7 @@
 #include <SDL_events.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/device/Rumble.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Quality.h"
@@ -36,6 +37,7 @@ Application::Application(const Program& program, const LaunchOptions& options)
                                                       : options.dataDir);
     if (!options.headless) {
         PerRun<Audio>().OpenSoundCard();
+        PerRun<Rumble>().Open();
     }
     if (options.quality) {
         Quality::SetLevel(*options.quality);
