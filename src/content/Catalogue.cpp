@@ -1,7 +1,11 @@
 #include "content/Catalogue.h"
 
+#include "content/shell/Shell.h"
+
 namespace content {
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+    RegisterShellTemplates();
+}
 
 } // namespace content

@@ -1,6 +1,8 @@
 #include "tools/playtest/Observations.h"
 
+#include "core/scenes/CurtainService.h"
 #include "engine/scene/SceneLoader.h"
+#include "ui/popups/IPopupService.h"
 
 namespace playtest {
 
@@ -9,11 +11,13 @@ std::string Scene() {
 }
 
 float Curtain() {
-    return 0;
+    const auto* curtain = engine::Scenes().ActiveContainer().TryResolve<core::CurtainService>();
+    return curtain != nullptr ? curtain->Opacity() : 0;
 }
 
 std::vector<std::string> Popups() {
-    return {};
+    const auto* popups = engine::Scenes().ActiveContainer().TryResolve<ui::IPopupService>();
+    return popups != nullptr ? popups->OpenPopupIds() : std::vector<std::string>();
 }
 
 std::optional<CarReading> Car() {
