@@ -7,7 +7,8 @@
 namespace app {
 
 void AnalyticsActivator::Activate() {
-    const auto& settings = engine::LoadConfig<core::AnalyticsSettings>(core::AnalyticsSettings::FILE);
+    const auto& settings =
+        engine::LoadConfig<core::AnalyticsSettings>(core::AnalyticsSettings::FILE);
 
     core::IAnalyticsProvider::Current().Activate(
         {.apiKey = settings.activationApiKey, .firstActivationIsUpdate = false});

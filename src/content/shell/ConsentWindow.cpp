@@ -15,7 +15,8 @@ void AddLinks(SceneObject& body, core::GDPRWindowController& window) {
         AddRow(body, "links", Along(Side::Bottom, LINK_SIZE.y, {0, 0, 0, 196}), MARGIN).Object();
     const TextLook look = CAPTION.WithSize(36);
 
-    const ButtonView terms = AddTextButton(row, "termsButton", "", Tone::Blue, Sized(LINK_SIZE), look);
+    const ButtonView terms =
+        AddTextButton(row, "termsButton", "", Tone::Blue, Sized(LINK_SIZE), look);
     window.termsButton = terms.button;
     window.termsText = terms.label;
 
@@ -39,7 +40,8 @@ void BuildConsentWindow(SceneObject& root) {
     window.headerText = frame.title;
 
     SceneObject& well = AddWell(frame.body, "well", Along(Side::Top, 400, {0, 12, 0, 0}));
-    window.bodyText = AddLabel(well, "bodyText", "", PARAGRAPH, Fill(Insets::Symmetric(40, MARGIN)));
+    window.bodyText =
+        AddLabel(well, "bodyText", "", PARAGRAPH, Fill(Insets::Symmetric(40, MARGIN)));
     AddLinks(frame.body, window);
 
     const ButtonView accept = AddTextButton(frame.body, "acceptButton", "", Tone::Green,
@@ -47,9 +49,9 @@ void BuildConsentWindow(SceneObject& root) {
     window.acceptButton = accept.button;
     window.acceptText = accept.label;
 
-    window.languageCodeText =
-        AddLabel(frame.body, "languageCodeText", "", CAPTION.WithSize(24).Plain(palette::SLATE).Right(),
-                 At(anchor::BOTTOM_RIGHT, {0, -GAP}, {90, 40}));
+    window.languageCodeText = AddLabel(frame.body, "languageCodeText", "",
+                                       CAPTION.WithSize(24).Plain(palette::SLATE).Right(),
+                                       At(anchor::BOTTOM_RIGHT, {0, -GAP}, {90, 40}));
 }
 
 } // namespace content

@@ -36,7 +36,8 @@ SceneObject& AddActor(SceneObject& stage) {
 
     // The plate also hides where the portrait ends.
     SceneObject& plate = AddImage(actor, "plate", SkinSprite("button", Tone::Gold),
-                                  Along(Side::Bottom, 88, {14, 0, 22, 0})).Object();
+                                  Along(Side::Bottom, 88, {14, 0, 22, 0}))
+                             .Object();
     AddLabel(plate, "name", "MO", LABEL, Fill({0, 0, 0, 14}));
     return actor;
 }

@@ -74,15 +74,16 @@ void AddControls(SceneObject& screen, core::HouseSpot& spot) {
     spot.skipButton = AddTextButton(screen, "skipButton", "SKIP", Tone::Navy, corner, LABEL).button;
 
     const Spot foot = At(anchor::BOTTOM, {0, 110}, WIDE_BUTTON_SIZE);
-    const ButtonView close =
-        AddIconTextButton(screen, "closeButton", "icons/check_white", "CONTINUE", Tone::Green, foot);
+    const ButtonView close = AddIconTextButton(screen, "closeButton", "icons/check_white",
+                                               "CONTINUE", Tone::Green, foot);
     close.button.Object().Add<PopIn>();
     spot.closeButton = close.button;
 
-    SceneObject& timer =
-        AddImage(screen, "timer", "skin/circle", At(anchor::TOP_LEFT, {MARGIN, -MARGIN}, {120, 120}),
-                 palette::INK).Object();
-    spot.progressFill = AddImage(timer, "progressFill", "skin/ring", Fill(Insets::All(6)), palette::GREEN);
+    SceneObject& timer = AddImage(screen, "timer", "skin/circle",
+                                  At(anchor::TOP_LEFT, {MARGIN, -MARGIN}, {120, 120}), palette::INK)
+                             .Object();
+    spot.progressFill =
+        AddImage(timer, "progressFill", "skin/ring", Fill(Insets::All(6)), palette::GREEN);
     spot.progressFill->fillMethod = engine::FillMethod::Radial;
     spot.countdownText = AddLabel(timer, "countdownText", "", HEADING);
 }

@@ -22,8 +22,9 @@ SceneObject& AddHeadline(SceneObject& well, engine::Sprite icon, std::string nam
 void AddVolume(SceneObject& body, game::SettingsPopup& popup) {
     SceneObject& well = AddWell(body, "sound", Along(Side::Top, 296, {0, GAP, 0, 0}));
     SceneObject& line = AddHeadline(well, "icons/sound", "SOUND");
-    popup.sliderValueTextMesh = AddLabel(line, "sliderValueTextMesh", "",
-                                         HEADING.Colored(palette::GOLD).Right(), Along(Side::Right, 220));
+    popup.sliderValueTextMesh =
+        AddLabel(line, "sliderValueTextMesh", "", HEADING.Colored(palette::GOLD).Right(),
+                 Along(Side::Right, 220));
 
     popup.soundSlider = AddSlider(well, "soundSlider", Tone::Gold,
                                   Along(Side::Bottom, SLIDER_HEIGHT, Insets::All(36)));

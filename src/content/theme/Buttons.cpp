@@ -71,8 +71,9 @@ ButtonView AddMenuButton(SceneObject& parent, std::string name, engine::Sprite i
     ButtonView view = AddIconButton(parent, std::move(name), std::move(icon), tone, spot);
     view.icon->Rect().Stretch(MENU_ICON_ROOM);
 
-    view.label = &AddLabel(view.body, "label", std::move(caption), CAPTION.WithSize(MENU_CAPTION_SIZE),
-                           Along(Side::Bottom, 40, {-14, 0, -14, -10}));
+    view.label =
+        &AddLabel(view.body, "label", std::move(caption), CAPTION.WithSize(MENU_CAPTION_SIZE),
+                  Along(Side::Bottom, 40, {-14, 0, -14, -10}));
     return view;
 }
 

@@ -20,7 +20,8 @@ void AddToggleState(SceneObject& state, engine::Sprite track, Side knobSide) {
 
 BarView AddBar(SceneObject& parent, std::string name, Tone tone, const Spot& spot) {
     SceneObject& track = AddImage(parent, std::move(name), "skin/track", spot).Object();
-    return {track, AddImage(track, "fill", SkinSprite("fill", tone), Fill(Insets::All(TRACK_OUTLINE)))};
+    return {track,
+            AddImage(track, "fill", SkinSprite("fill", tone), Fill(Insets::All(TRACK_OUTLINE)))};
 }
 
 Slider& AddMeter(SceneObject& parent, std::string name, Tone tone, const Spot& spot) {

@@ -7,9 +7,8 @@ using engine::RectTransform;
 Spot At(Vec2 at, Vec2 offset, Vec2 size) {
     const Vec2 middle = offset + (anchor::CENTER - at) * size;
 
-    return [=](RectTransform& rect) {
-        rect.Place(anchor::CENTER, middle, size).SetAnchors(at, at);
-    };
+    return
+        [=](RectTransform& rect) { rect.Place(anchor::CENTER, middle, size).SetAnchors(at, at); };
 }
 
 Spot Sized(Vec2 size) {

@@ -38,7 +38,8 @@ ScrollView& AddViewport(SceneObject& parent, std::string name, Flow flow, const 
 void FitContent(engine::Layout& layout, Flow flow, float spacing) {
     layout.fitHeight = flow == Flow::Down;
     layout.fitWidth = flow == Flow::Right;
-    layout.padding = layout.fitHeight ? Insets::Symmetric(0, spacing) : Insets::Symmetric(spacing, 0);
+    layout.padding =
+        layout.fitHeight ? Insets::Symmetric(0, spacing) : Insets::Symmetric(spacing, 0);
 }
 
 } // namespace
@@ -92,7 +93,8 @@ engine::Text& AddRibbon(SceneObject& parent, std::string title, Tone tone, const
 
 BadgeView AddBadge(SceneObject& parent, std::string name, std::string text, Tone tone) {
     const Spot corner = At(anchor::TOP_RIGHT, Vec2(BADGE_SIZE / 4), Vec2(BADGE_SIZE));
-    SceneObject& root = AddImage(parent, std::move(name), SkinSprite("badge", tone), corner).Object();
+    SceneObject& root =
+        AddImage(parent, std::move(name), SkinSprite("badge", tone), corner).Object();
     RectOf(root).IgnoreLayout();
 
     const TextLook look = CAPTION.Plain(palette::WHITE);
@@ -102,7 +104,8 @@ BadgeView AddBadge(SceneObject& parent, std::string name, std::string text, Tone
 PillView AddPill(SceneObject& parent, std::string name, std::string valueName, Sprite icon,
                  const Spot& spot) {
     SceneObject& root = AddImage(parent, std::move(name), "skin/pill", spot).Object();
-    Image& image = AddIcon(root, "icon", std::move(icon), Along(Side::Left, PILL_ICON_SIZE, {-16, -12, 0, -12}));
+    Image& image = AddIcon(root, "icon", std::move(icon),
+                           Along(Side::Left, PILL_ICON_SIZE, {-16, -12, 0, -12}));
 
     const TextLook look = TITLE.WithSize(66).Plain(palette::WHITE);
     engine::Text& value = AddLabel(root, std::move(valueName), "0", look, Fill({112, 6, 36, 6}));

@@ -9,7 +9,8 @@ namespace {
 constexpr float TAG_SIZE = 64.0F;
 constexpr float SPINNER_DEGREES_PER_SECOND = 240.0F;
 
-core::AdsListener& Listen(engine::Button& button, SceneObject& sign, core::PlacementType placement) {
+core::AdsListener& Listen(engine::Button& button, SceneObject& sign,
+                          core::PlacementType placement) {
     SceneObject& spinner = AddIcon(sign, "loadingImageObject", "icons/spinner").Object();
     spinner.Add<Spin>(SPINNER_DEGREES_PER_SECOND);
     spinner.SetActive(false);

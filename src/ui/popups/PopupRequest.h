@@ -24,7 +24,9 @@ using PopupShow = UIConstants::PopupShow;
 struct PopupRequest {
     template <class TPopup>
     [[nodiscard]] static PopupRequest For(std::string popupId, PopupShow option) {
-        const auto find = [](engine::SceneObject& root) -> BasePopup* { return root.Get<TPopup>(); };
+        const auto find = [](engine::SceneObject& root) -> BasePopup* {
+            return root.Get<TPopup>();
+        };
         return {std::move(popupId), option, engine::TypeName(typeid(TPopup)), find};
     }
 

@@ -95,8 +95,9 @@ void PopupService::FindLoader() {
 
     _popupAssetsLoader = popupAssetsLoaderObject->Get<IPopupAssetsLoader>();
     if (!_popupAssetsLoader) {
-        engine::LogError("PopupService initialization error! Attached asset loader doesn't have "
-                         "any suitable provider");
+        engine::LogError(
+            "PopupService initialization error! Attached asset loader doesn't have "
+            "any suitable provider");
     }
 }
 

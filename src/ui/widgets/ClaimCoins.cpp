@@ -26,7 +26,8 @@ Vec3 SphericalLerp(Vec3 from, Vec3 to, float fraction) {
         return engine::Lerp(from, to, fraction);
     }
 
-    const float angle = engine::SignedAngle(start, end, engine::FORWARD) * engine::Clamp01(fraction);
+    const float angle =
+        engine::SignedAngle(start, end, engine::FORWARD) * engine::Clamp01(fraction);
     const float length = engine::Lerp(glm::length(from), glm::length(to), fraction);
     return engine::AngleAxis(angle, engine::FORWARD) * start * length;
 }
