@@ -16,6 +16,12 @@ void BuildBootScene() {
     engine::SceneObject::Create("Bootstrap").Add<Bootstrap>();
 }
 
+/// A playtest that starts in a later scene still gets its videos and its analytics.
+void StandInForBoot(engine::Container& project) {
+    project.Resolve<core::IAdsService>().Init();
+    project.Resolve<core::IAnalyticsService>().Init();
+}
+
 void SetUpGame() {
     AnalyticsActivator::Activate();
     content::RegisterTemplates();
@@ -31,6 +37,10 @@ void SetUpGame() {
     scenes.Add("Slot", [] {});
 
     scenes.Add("Garage", [] {});
+
+    if (scenes.IndexOf(engine::PerRun<engine::LaunchOptions>().scene) > scenes.IndexOf("Boot")) {
+        StandInForBoot(scenes.ProjectContainer());
+    }
 }
 
 } // namespace
