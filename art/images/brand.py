@@ -95,8 +95,9 @@ def pine(sprite, x, y, height):
     sprite.fill(box(x - height * 0.04, y - height * 0.2, height * 0.08, height * 0.2), "#7a4a2a")
     for base, top, spread in ((0.14, 0.62, 0.3), (0.38, 0.82, 0.23), (0.6, 1, 0.16)):
         tip, foot = (x, y - height * top), y - height * base
-        sprite.fill(polygon(tip, (x + height * spread, foot), (x - height * spread, foot)), "#3fb050")
-        sprite.fill(polygon(tip, (x + height * spread, foot), (x + height * 0.04, foot)), "#22864a")
+        left, right = (x - height * spread, foot), (x + height * spread, foot)
+        sprite.fill(polygon(tip, right, left), "#3fb050")
+        sprite.fill(polygon(tip, right, (x + height * 0.04, foot)), "#22864a")
 
 
 def highway(sprite):
@@ -107,7 +108,8 @@ def highway(sprite):
 
     def strip(left, right, start=0.0, end=1.0):
         depths = [start + (end - start) * step / 40 for step in range(41)]
-        return polygon(*(across(d, left) for d in depths), *(across(d, right) for d in depths[::-1]))
+        down = [across(depth, left) for depth in depths]
+        return polygon(*down, *(across(depth, right) for depth in reversed(depths)))
 
     sprite.fill(strip(-1.16, 1.16), "#ead9a4")
     sprite.fill(strip(-1, 1), Tone("#7c86a8", "#3a3f5c", INK))

@@ -4,7 +4,9 @@ import math
 from typing import NamedTuple
 
 from .icons import coin
-from .palette import BLUE, GLASS, GOLD, GREEN, INK, LEMON, PINK, PURPLE, RED, STEEL, WHITE, WOOD, Tone
+from .palette import (
+    BLUE, GLASS, GOLD, GREEN, INK, LEMON, PINK, PURPLE, RED, STEEL, WHITE, WOOD, Tone,
+)  # fmt: skip
 from .sticker import draw, line, patch, placed, solid
 from .svg import Sprite, circle, polygon, polyline, twinkle
 
@@ -135,8 +137,8 @@ def open_lid(view, chest):
         corners = ((-edge, 0), (edge, 0), (edge, LID_STEPS), (-edge, LID_STEPS))
         return view.face(*(view.on_lid(x, step, inset) for x, step in corners))
 
-    lit_lining = Tone(chest.planks.lip, LEMON.bottom, INK)
-    return [*lid_end(view, chest), solid(underside(0), chest.metal), solid(underside(24), lit_lining)]
+    lining = solid(underside(24), Tone(chest.planks.lip, LEMON.bottom, INK))
+    return [*lid_end(view, chest), solid(underside(0), chest.metal), lining]
 
 
 def treasure(view):

@@ -85,7 +85,8 @@ def wrench():
     shape = (
         "M53 6V29L64 36L75 29V6C98 16 98 49 75 59V112A11 11 0 0 1 53 112V59C30 49 30 16 53 6Z"
     )
-    return turned(42, [solid(shape, STEEL), patch(circle(64, 110, 4.5)), line("M64 66V96", BLUE.bottom, 6)])
+    grip = line("M64 66V96", BLUE.bottom, 6)
+    return turned(42, [solid(shape, STEEL), patch(circle(64, 110, 4.5)), grip])
 
 
 def rocket():
@@ -278,7 +279,8 @@ def hand():
 
 def camera():
     return [
-        solid("M22 36H40L47 22H81L88 36H106Q115 36 115 45V95Q115 104 106 104H22Q13 104 13 95V45Q13 36 22 36Z", BLUE),
+        solid(box(44, 22, 40, 24, 7), STEEL),
+        solid(box(13, 36, 102, 68, 10), BLUE),
         solid(circle(64, 68, 24), STEEL),
         patch(circle(64, 68, 15)),
         patch(circle(59, 63, 4.5), WHITE),
@@ -295,9 +297,10 @@ def cart():
 
 
 def pedal():
+    plate = "M46 24H82Q90 24 91 32L97 104Q97 114 88 114H40Q31 114 31 104L37 32Q38 24 46 24Z"
     return [
         solid(box(56, 10, 16, 20, 3), RUBBER),
-        solid("M46 24H82Q90 24 91 32L97 104Q97 114 88 114H40Q31 114 31 104L37 32Q38 24 46 24Z", STEEL),
+        solid(plate, STEEL),
         line("M50 42H78M49 60H79M48 78H80M47 96H81", INK, 7),
     ]
 

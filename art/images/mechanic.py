@@ -25,6 +25,7 @@ def ponytail():
 
 
 def torso():
+    scarf = "M244 384Q290 418 336 384L346 402Q316 430 300 432L290 462L276 432Q254 424 234 402Z"
     return [
         solid("M420 440C462 460 486 540 492 660H410Z", SKIN),
         solid(
@@ -34,7 +35,7 @@ def torso():
         ),
         solid("M254 330H326V394Q290 440 254 394Z", SKIN),
         patch("M254 350H326V374Q290 398 254 378Z", SKIN.lip, 0.7),
-        solid("M244 384Q290 418 336 384L346 402Q316 430 300 432L290 462L276 432Q254 424 234 402Z", TEAL),
+        solid(scarf, TEAL),
         solid("M206 492H374Q378 580 418 596V660H162V596Q202 580 206 492Z", ORANGE),
         solid("M192 402L224 392L240 510H208ZM388 402L356 392L340 510H372Z", ORANGE),
         solid(circle(225, 512, 13) + circle(355, 512, 13), LEMON),
@@ -66,7 +67,8 @@ def eye(x):
 
 
 def face():
-    freckles = "".join(circle(x, y, 2.6) for x, y in ((214, 294), (228, 300), (352, 300), (366, 294)))
+    spots = ((214, 294), (228, 300), (352, 300), (366, 294))
+    freckles = "".join(circle(x, y, 2.6) for x, y in spots)
     return [
         solid(ellipse(176, 268, 20, 26) + ellipse(404, 268, 20, 26), SKIN),
         solid("M182 170H398V262C398 334 340 372 290 372C240 372 182 334 182 262Z", SKIN),

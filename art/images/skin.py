@@ -121,11 +121,10 @@ def bubble():
 
 
 def bubble_tail():
-    """Points down. Its top 28 pixels lie over the bubble's lower edge."""
-    sprite = Sprite("skin/bubble_tail", 96, 88)
-    sprite.fill("M10 18H86Q60 64 8 84Q26 52 10 18Z", INK)
-    sprite.fill("M13 6H84Q66 50 19 73Q30 44 13 6Z", PAPER.lip)
-    sprite.fill("M12 0H84Q64 42 23 61Q28 34 12 0Z", PAPER.bottom)
+    """Points left. Its last 12 pixels lie over the bubble's edge."""
+    sprite = Sprite("skin/bubble_tail", 64, 80)
+    sprite.fill("M57 4Q36 40 1 56Q28 76 57 72Z", INK)
+    sprite.fill("M64 3Q42 42 13 56Q34 70 64 66Z", "#eef2fb")
     return sprite
 
 

@@ -35,8 +35,12 @@ def rim_color():
 
 
 def window_color():
+    screen = (
+        "M34 28Q64 21 94 28Q100 29 102 36L116 90Q117 98 109 98"
+        "Q64 90 19 98Q11 98 12 90L26 36Q28 29 34 28Z"
+    )
     return [
-        solid("M34 28Q64 21 94 28Q100 29 102 36L116 90Q117 98 109 98Q64 90 19 98Q11 98 12 90L26 36Q28 29 34 28Z", GLASS),
+        solid(screen, GLASS),
         line("M58 38L36 80", WHITE, 9, 0.8),
         line("M74 38L60 64", WHITE, 4, 0.8),
         line("M72 90L96 62", INK, 5),

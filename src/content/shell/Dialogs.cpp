@@ -46,9 +46,9 @@ SceneObject& AddSpeech(SceneObject& stage, ui::TutorialPopup& popup) {
     const Vec2 size{STAGE_SIZE.x - ACTOR_SIZE.x, BUBBLE_HEIGHT};
     SceneObject& bubble =
         AddImage(stage, "bg", "skin/bubble", At(anchor::BOTTOM_RIGHT, {0, 100}, size)).Object();
-    AddImage(bubble, "tail", "skin/bubble_tail", At(anchor::BOTTOM_LEFT, {40, -60}, {96, 88}));
+    AddImage(bubble, "tail", "skin/bubble_tail", At(anchor::BOTTOM_LEFT, {-52, 76}, {64, 80}));
 
-    popup.text = AddLabel(bubble, "text", "", PARAGRAPH.Colored(palette::INK).Left(),
+    popup.text = AddLabel(bubble, "text", "", PARAGRAPH.WithSize(43).Colored(palette::INK).Left(),
                           Fill({40, 32, 36, 40}));
     popup.text->style.verticalAlign = engine::VerticalAlign::Top;
 

@@ -15,6 +15,8 @@ constexpr float RIBBON_INSET = 90.0F;
 constexpr float RIBBON_OVERHANG = 66.0F;
 constexpr float POPUP_FADE_SECONDS = 0.15F;
 constexpr float BACKDROP_SECONDS = 0.2F;
+constexpr float POPUP_SHADE = 0.65F;
+constexpr float BACKDROP_SHADE = 0.45F;
 constexpr float HAND_SIZE = 190.0F;
 
 /// From the middle of the hand's picture to its fingertip, in its own size.
@@ -45,7 +47,9 @@ FrameView AddFrame(SceneObject& parent, std::string title, Vec2 size, Tone tone)
 
 void DressPopup(ui::BasePopup& popup) {
     RectOf(popup.Object()).Stretch();
-    AddImage(popup.Object(), "shield", {}, WholeWindow(), engine::CLEAR).blocksTouches = true;
+
+    // The scene's backdrop stands still during a pause, so each popup does part of the dimming.
+    AddShade(popup.Object(), "shield").color.a = POPUP_SHADE;
 
     const auto fade = std::make_shared<ui::UIAnimationFade>();
     fade->duration = POPUP_FADE_SECONDS;
@@ -68,6 +72,7 @@ void OpenOnClick(engine::Button& button, std::string popupId) {
 void AddPopupBackdrop() {
     SceneObject& canvas = AddScreen("BackdropCanvas", order::BACKDROP);
     SceneObject& shade = AddShade(canvas, "UiFade").Object();
+    shade.Require<engine::Image>().color.a = BACKDROP_SHADE;
 
     auto& fade = shade.Add<ui::UiFade>();
     fade.canvasGroup = shade.Add<engine::CanvasGroup>();
