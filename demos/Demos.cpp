@@ -2,11 +2,17 @@
 
 #include <map>
 
+#include "demos/panels/PanelsDemo.h"
+#include "demos/template/TemplateDemo.h"
+
 namespace demos {
 namespace {
 
 /// Each demo's set-up: it builds what lasts for the run and adds the demo's scenes.
-const std::map<std::string, void (*)()> DEMOS = {};
+const std::map<std::string, void (*)()> DEMOS = {
+    {"panels", SetUpPanelsDemo},
+    {"template", SetUpTemplateDemo},
+};
 
 } // namespace
 

@@ -61,7 +61,7 @@ void AudioSource::Start(Voice voice) {
 }
 
 void AudioSource::Mix(Audio& audio) {
-    if ((audio.listenerPaused || Time::IsFrozen()) && !ignoreListenerPause) {
+    if (isPaused || ((audio.listenerPaused || Time::IsFrozen()) && !ignoreListenerPause)) {
         std::ranges::for_each(_voices, Silence);
         return;
     }

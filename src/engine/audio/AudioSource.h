@@ -33,6 +33,9 @@ public:
     bool mute = false;
     bool playOnEnable = false;
 
+    /// Holds its clips where they are; they still count as playing.
+    bool isPaused = false;
+
     /// Audio::MASTER or any other name; a source in no group bypasses the mixer.
     std::string mixerGroup;
 

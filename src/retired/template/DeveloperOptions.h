@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/log/Log.h"
+
+namespace retired {
+
+/// Where the template's developer options were to go.
+struct DeveloperOptions {
+    static void Log() { engine::LogInfo("Test"); }
+};
+
+} // namespace retired
