@@ -15,6 +15,7 @@
 #include "core/pause/PauseServiceInstaller.h"
 #include "core/save/SaveSystemInstaller.h"
 #include "core/scenes/SceneManagmentInstaller.h"
+#include "game/config/LevelConfigLoader.h"
 #include "ui/pool/ObjectPool.h"
 #include "ui/popups/PopupService.h"
 #include "ui/signals/SignalsInstallers.h"
@@ -24,6 +25,18 @@ namespace app {
 using engine::SceneObject;
 
 namespace {
+
+void AddConfigs(SceneObject& context) {
+    auto& configs = context.Add<ProjectConfigsInstaller>();
+    configs.appConfigAsset = &engine::LoadConfig<game::AppConfigAsset>(game::AppConfigAsset::FILE);
+    configs.chestsInfoConfig =
+        &engine::LoadConfig<game::ChestIconsConfig>(game::ChestIconsConfig::FILE);
+    configs.allTuningConfig =
+        &engine::LoadConfig<game::TuningLootGroup>(game::TuningLootGroup::FILE);
+
+    context.Add<game::LevelLoaderInstaller>().levelsGroup =
+        &engine::LoadConfig<game::LevelsGroup>(game::LevelsGroup::FILE);
+}
 
 void AddFeedback(SceneObject& context) {
     SceneObject& audio = context.AddChild("AudioService");
@@ -67,8 +80,8 @@ void BuildProjectContext() {
     context.Add<core::SceneManagmentInstaller>().curtainService =
         content::BuildCurtain(SceneObject::Create("Curtain"));
     context.Add<core::PauseServiceInstaller>();
-    context.Add<ProjectConfigsInstaller>();
 
+    AddConfigs(context);
     AddFeedback(context);
     AddAdsAndAnalytics(context);
     AddPopupsAndPool(context);

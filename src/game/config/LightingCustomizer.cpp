@@ -1,0 +1,16 @@
+#include "game/config/LightingCustomizer.h"
+
+#include "engine/render/Environment.h"
+#include "game/config/LevelConfigLoader.h"
+
+namespace game {
+
+void LightingCustomizer::OnFirstFrame() {
+    const LevelConfig& config = _configLoader->Load();
+
+    engine::Environment& environment = engine::Environment::Current();
+    environment.sky = engine::Sky::Load(config.skybox);
+    environment.fogColor = config.fogColor;
+}
+
+} // namespace game
