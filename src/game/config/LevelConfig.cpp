@@ -4,13 +4,14 @@
 #include <stdexcept>
 
 #include "game/idle/CarUpgradeConfig.h"
+#include "game/race/RaceLevelConfig.h"
 
 namespace game {
 
 // Described here, so that those who include the header need not know every table.
 BOOST_DESCRIBE_STRUCT(LevelConfig, (),
-                      (car, carForGarage, upgradeConfig, fogColor, skybox, idleBiomes,
-                       racingBiomes))
+                      (car, carForGarage, upgradeConfig, raceLevelConfig, fogColor, skybox,
+                       idleBiomes, racingBiomes))
 
 void ReadJson(const engine::JsonReader& reader, LevelConfig& config) {
     engine::serialization::ReadRecord(reader, config);

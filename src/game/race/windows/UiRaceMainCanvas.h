@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/windows/UiBaseMainCanvas.h"
+
+namespace game {
+
+class RaceSceneService;
+
+/// Switches between the race's HUD, lose window and win window.
+class UiRaceMainCanvas final : public core::UiBaseMainCanvas {
+public:
+    void Construct(RaceSceneService& raceSceneService);
+
+    void ShowHud();
+    void ShowWin();
+    void ShowLoose();
+
+private:
+    void ListenForOutcome();
+    void StopListeningForOutcome();
+
+    engine::Handle<RaceSceneService> _raceSceneService;
+};
+
+} // namespace game
