@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "content/vehicle/VehicleKit.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "tests/vehicle/TestDrive.h"
+#include "vehicle/input/Drovik_InputActions.h"
+#include "vehicle/services/Drovik_Events.h"
+#include "vehicle/services/Drovik_SceneManager.h"
+#include "vehicle/services/Drovik_Settings.h"
+#include "vehicle/visuals/Drovik_Lights.h"
+
+namespace vehicle {
+namespace {
+
+void SetKey(TestDrive& drive, const std::string& key, bool isDown) {
+    engine::PerRun<engine::Input>().Post(engine::input_events::Key{key, isDown});
+    drive.Run(0.1);
+}
+
+void Tap(TestDrive& drive, const std::string& key) {
+    SetKey(drive, key, true);
+    SetKey(drive, key, false);
+}
+
+TEST(Control, KeysDriveTheCarUnlessTheGameHasTakenOver) {
+    TestDrive drive;
+    SetKey(drive, "W", true);
+    SetKey(drive, "A", true);
+    EXPECT_EQ(drive.car.throttleInput_P, 0);
+
+    Drovik_InputManager::Instance().DisableOverrideInputs();
+    drive.Run(2);
+    EXPECT_GT(drive.car.speed, 20);
+    EXPECT_LT(drive.Yaw(), -10);
+}
+
+TEST(Control, CommandsReachOnlyACarThatThePlayerControls) {
+    TestDrive drive;
+    Drovik_InputManager::Instance().DisableOverrideInputs();
+    Drovik_Settings::Instance().useInputDebugger = true;
+
+    std::vector<std::string> lines;
+    Drovik_Events::Instance().OnDrovikUIInformer.Subscribe(
+        &drive.car, [&](const std::string& line) { lines.push_back(line); });
+
+    for (const char* key : {"F1", "K", "N"}) {
+        Tap(drive, key);
+    }
+    drive.car.SetCanControl(false);
+    Tap(drive, "F1");
+
+    EXPECT_FALSE(drive.car.Stability()->ABS);
+    EXPECT_TRUE(drive.car.NGearNow);
+    EXPECT_THAT(lines,
+                testing::ElementsAre("Switched ABS To False", "Switched High Beam Lights To True",
+                                     "Switched High Beam Lights To False", "Shifted To N"));
+}
+
+TEST(Control, AReboundKeyIsStoredAndReplacesTheOldOne) {
+    TestDrive drive;
+    Drovik_InputManager::Instance().DisableOverrideInputs();
+    engine::InputAction& throttle = Drovik_InputActions::Instance().Find("Throttle");
+
+    throttle.bindings.front().overridePath = "U";
+    Drovik_RebindSaveLoad::Save();
+    throttle.RemoveOverrides();
+    Drovik_RebindSaveLoad::Load();
+    Drovik_InputActions::Instance().LoadOverrides("{damaged");
+
+    SetKey(drive, "W", true);
+    EXPECT_EQ(drive.car.throttleInput_P, 0);
+    SetKey(drive, "U", true);
+    EXPECT_EQ(drive.car.throttleInput_P, 1);
+}
+
+TEST(Control, LosingControlReleasesThePedalsButKeepsTheHandbrake) {
+    TestDrive drive;
+    drive.inputs = {.throttleInput = 7, .brakeInput = 0.5F, .handbrakeInput = 1};
+    drive.Run(0.1);
+    EXPECT_EQ(drive.car.throttleInput_P, 1);
+    EXPECT_TRUE(drive.car.Lights()->brakeLights);
+
+    drive.car.SetCanControl(false);
+    drive.Run(0.1);
+
+    EXPECT_EQ(drive.car.throttleInput_P, 0);
+    EXPECT_EQ(drive.car.brakeInput_P, 0);
+    EXPECT_EQ(drive.car.handbrakeInput_P, 1);
+}
+
+TEST(Control, AScriptDrivesThroughADisabledInputPart) {
+    TestDrive drive;
+    drive.car.Inputs()->SetEnabled(false);
+    drive.car.Inputs()->throttleInput = 0.4F;
+    drive.car.Inputs()->steerInput = 1;
+    drive.Run(1.5);
+
+    EXPECT_GT(drive.Yaw(), 20);
+}
+
+TEST(Control, AManualGearboxRefusesReverseAtSpeed) {
+    TestDrive drive;
+    Drovik::SetAutomaticGear(drive.car, false);
+    Drovik_Gearbox& gearbox = *drive.car.Gearbox();
+
+    drive.AccelerateTo(100);
+    gearbox.ShiftDown();
+    drive.Run(0.5);
+    EXPECT_EQ(gearbox.gearState, GearState::InForwardGear);
+    EXPECT_EQ(gearbox.currentGear, 0);
+
+    gearbox.ShiftUp();
+    gearbox.ShiftUp();
+    drive.Run(0.1);
+    EXPECT_EQ(gearbox.producedTorqueAsNM, 0);
+    drive.Run(0.5);
+    EXPECT_EQ(gearbox.currentGear, 1);
+}
+
+TEST(Kit, APresetIsTakenWhenTheCarIsNextEnabled) {
+    TestDrive drive;
+    Drovik::SetBehavior(1);
+    drive.Run(0.1);
+    EXPECT_TRUE(drive.car.Stability()->TCS);
+
+    drive.car.SetEnabled(false);
+    drive.car.SetEnabled(true);
+    drive.Run(0.1);
+
+    EXPECT_FALSE(drive.car.Stability()->TCS);
+    EXPECT_FLOAT_EQ(drive.car.Stability()->steerHelperStrength, 0.3F);
+    EXPECT_TRUE(drive.car.RearAxle()->leftWheelCollider->driftMode);
+    EXPECT_LT(drive.AccelerateTo(100), 8);
+}
+
+TEST(Kit, TheSceneManagerFollowsThePlayersVehicle) {
+    TestDrive drive;
+    int changes = 0;
+    Drovik_Events::Instance().OnVehicleChanged.Subscribe(&drive.car, [&] { ++changes; });
+
+    auto& second = Drovik::SpawnJastel(content::BareCar(content::VehicleSetup::Standard()),
+                                       {10, 0, 0}, {}, true, true, false);
+    drive.Run(0.1);
+    const Drovik_SceneManager& manager = Drovik_SceneManager::Instance();
+    EXPECT_EQ(manager.activePlayerVehicle, &second);
+    EXPECT_EQ(manager.allVehicles.size(), 2U);
+    EXPECT_FALSE(second.engineRunning);
+
+    second.Object().Destroy();
+    drive.Run(0.1);
+    EXPECT_EQ(manager.allVehicles.size(), 1U);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(Kit, APartWithNoVehicleSaysSoAndSwitchesItselfOff) {
+    engine::Runtime runtime;
+    const engine::LogRecorder log;
+
+    auto& part = engine::SceneObject::Create("Stray").Add<Drovik_Input>();
+    runtime.RunFor(0.1);
+
+    EXPECT_FALSE(part.IsEnabled());
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("named Stray is disabled")));
+}
+
+} // namespace
+} // namespace vehicle
