@@ -14,9 +14,10 @@ namespace {
 
 constexpr float LABEL_HEIGHT = 320;
 constexpr float OUTLINE = 0.1F;
-constexpr const char* KEYS = "W S  drive and brake     A D  steer\n"
-                             "Space  handbrake     F  nitrous     I O  engine\n"
-                             "F1 ABS     F2 ESP     F3 TCS";
+constexpr const char* KEYS =
+    "W S  drive and brake     A D  steer\n"
+    "Space  handbrake     F  nitrous     I O  engine\n"
+    "F1 ABS     F2 ESP     F3 TCS";
 
 class Readout final : public engine::Component {
 public:
@@ -26,11 +27,10 @@ public:
 private:
     void OnFrame() override {
         const vehicle::Drovik_Stability& aids = *car->Stability();
-        label->text = fmt::format("<size=110>{:.0f}</size> km/h\ngear {}   {:.0f} rpm\n{}  {}  {}",
-                                  car->AbsoluteSpeed(), Gear(), car->engineRPM,
-                                  Lamp("ABS", aids.ABS, aids.ABSEngaged),
-                                  Lamp("ESP", aids.ESP, aids.ESPEngaged),
-                                  Lamp("TCS", aids.TCS, aids.TCSEngaged));
+        label->text = fmt::format(
+            "<size=110>{:.0f}</size> km/h\ngear {}   {:.0f} rpm\n{}  {}  {}", car->AbsoluteSpeed(),
+            Gear(), car->engineRPM, Lamp("ABS", aids.ABS, aids.ABSEngaged),
+            Lamp("ESP", aids.ESP, aids.ESPEngaged), Lamp("TCS", aids.TCS, aids.TCSEngaged));
     }
 
     [[nodiscard]] std::string Gear() const {

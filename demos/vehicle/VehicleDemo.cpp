@@ -55,7 +55,8 @@ void AddMarkers(SceneObject& road) {
 void AddRoad() {
     AddSurface("Asphalt", Color::Hex(0x555a66), 0, ROAD_WIDTH);
     for (const float side : {-1.0F, 1.0F}) {
-        AddSurface("Dirt", Color::Hex(0xc9a468), side * (ROAD_WIDTH + FIELD_WIDTH) / 2, FIELD_WIDTH);
+        AddSurface("Dirt", Color::Hex(0xc9a468), side * (ROAD_WIDTH + FIELD_WIDTH) / 2,
+                   FIELD_WIDTH);
     }
 
     SceneObject& road = SceneObject::Create("Road");

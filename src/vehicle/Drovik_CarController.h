@@ -11,8 +11,8 @@ struct Collision;
 namespace vehicle {
 
 /// The root of a vehicle, beside its Rigidbody. The parts below it do the physics; the root gathers
-/// the driver's inputs and publishes the parts' state. Disabling it freezes that state, and enabling
-/// it starts again from zero.
+/// the driver's inputs and publishes the parts' state. Disabling it freezes that state, and
+/// enabling it starts again from zero.
 class Drovik_CarController final : public Drovik_MainComponent, public VehicleState {
 public:
     /// The player may drive.

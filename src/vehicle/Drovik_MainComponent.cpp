@@ -108,8 +108,8 @@ std::vector<Drovik_Axle*> Drovik_MainComponent::HandbrakedAxles() const {
     return AxlesWith(&Drovik_Axle::isHandbrake);
 }
 
-const std::vector<engine::Handle<Drovik_WheelCollider>>&
-Drovik_MainComponent::AllWheelColliders() const {
+const std::vector<engine::Handle<Drovik_WheelCollider>>& Drovik_MainComponent::AllWheelColliders()
+    const {
     if (_allWheelColliders.empty()) {
         const auto wheels =
             Object().GetAllInChildren<Drovik_WheelCollider>(Search::IncludeInactive);

@@ -53,8 +53,8 @@ public:
     [[nodiscard]] std::vector<Drovik_Axle*> HandbrakedAxles() const;
 
     /// Every wheel below the root, inactive ones included.
-    [[nodiscard]] const std::vector<engine::Handle<Drovik_WheelCollider>>&
-    AllWheelColliders() const;
+    [[nodiscard]] const std::vector<engine::Handle<Drovik_WheelCollider>>& AllWheelColliders()
+        const;
 
     /// For a part's Register.
     template <class T>

@@ -119,9 +119,10 @@ void InputActions::LoadOverrides(std::string_view json) {
 
     for (InputAction& action : actions) {
         for (InputBinding& binding : action.bindings) {
-            const auto match = std::ranges::find_if(saved.bindings, [&](const SavedOverride& entry) {
-                return entry.action == action.name && entry.path == binding.path;
-            });
+            const auto match =
+                std::ranges::find_if(saved.bindings, [&](const SavedOverride& entry) {
+                    return entry.action == action.name && entry.path == binding.path;
+                });
             binding.overridePath = match != saved.bindings.end() ? match->overridePath : "";
         }
     }

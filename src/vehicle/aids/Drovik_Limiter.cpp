@@ -18,8 +18,9 @@ void Drovik_Limiter::ResetLimits() {
         return;
     }
 
-    engine::LogError("Gearbox couldn't found in your vehicle. Drovik_Limiter needs it to limit the "
-                     "speed per gear.");
+    engine::LogError(
+        "Gearbox couldn't found in your vehicle. Drovik_Limiter needs it to limit the "
+        "speed per gear.");
     SetEnabled(false);
 }
 

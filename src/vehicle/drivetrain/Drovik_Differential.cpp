@@ -59,14 +59,14 @@ float Drovik_Differential::ShareMovedRight() const {
     const float slip = left + right > 0 ? (left - right) / (left + right) : 0;
 
     switch (differentialType) {
-    case DifferentialType::Open:
-        return slip;
-    case DifferentialType::Limited:
-        return slip * (1 - engine::Clamp01(limitedSlipRatio / 100));
-    case DifferentialType::FullLocked:
-        return 0.5F * engine::Sign(slip);
-    case DifferentialType::Direct:
-        break;
+        case DifferentialType::Open:
+            return slip;
+        case DifferentialType::Limited:
+            return slip * (1 - engine::Clamp01(limitedSlipRatio / 100));
+        case DifferentialType::FullLocked:
+            return 0.5F * engine::Sign(slip);
+        case DifferentialType::Direct:
+            break;
     }
     return 0;
 }

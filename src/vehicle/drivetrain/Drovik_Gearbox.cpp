@@ -15,14 +15,14 @@ constexpr float MAX_SPEED_FOR_REVERSE = 20;
 
 GearState StateFor(SemiAutomaticDNRPGear selector) {
     switch (selector) {
-    case SemiAutomaticDNRPGear::D:
-        return GearState::InForwardGear;
-    case SemiAutomaticDNRPGear::N:
-        return GearState::Neutral;
-    case SemiAutomaticDNRPGear::R:
-        return GearState::InReverseGear;
-    case SemiAutomaticDNRPGear::P:
-        break;
+        case SemiAutomaticDNRPGear::D:
+            return GearState::InForwardGear;
+        case SemiAutomaticDNRPGear::N:
+            return GearState::Neutral;
+        case SemiAutomaticDNRPGear::R:
+            return GearState::InReverseGear;
+        case SemiAutomaticDNRPGear::P:
+            break;
     }
     return GearState::Park;
 }

@@ -27,8 +27,9 @@ bool CanRunThreads() {
         std::thread([] {}).join();
         return true;
     } catch (const std::system_error&) {
-        engine::LogWarning("Multithreading is disabled on this platform, async can't be used with "
-                           "it. Regular methods will be used.");
+        engine::LogWarning(
+            "Multithreading is disabled on this platform, async can't be used with "
+            "it. Regular methods will be used.");
         return false;
     }
 }

@@ -186,9 +186,9 @@ void Drovik_WheelCollider::OnFrame() {
     const float side = IsLeft() ? -1 : 1;
     const engine::Quat lean =
         engine::AngleAxis(side * caster, engine::RIGHT) * engine::Euler(0, 0, side * camber);
-    wheelModel->SetPose(wheel.HubPosition() - Object().Right() * (side * offset),
-                        Object().Rotation() * lean *
-                            engine::Euler(_wheelRotation, wheel.steerAngle, 0));
+    wheelModel->SetPose(
+        wheel.HubPosition() - Object().Right() * (side * offset),
+        Object().Rotation() * lean * engine::Euler(_wheelRotation, wheel.steerAngle, 0));
 }
 
 void Drovik_WheelCollider::OnPhysicsStep() {
@@ -226,11 +226,12 @@ void Drovik_WheelCollider::FeelGround() {
 
     isGrounded = contact.has_value();
     groundIndex = hit.collider ? Drovik_GroundMaterials::Instance().IndexAt(hit.collider->material,
-                                                                           Object().Position())
+                                                                            Object().Position())
                                : 0;
 
     const float blend = SLIP_SMOOTHING_RATE * Time::PHYSICS_STEP;
-    const float slip = std::abs(hit.forwardSlip) + std::abs(SIDEWAYS_SLIP_WEIGHT * hit.sidewaysSlip);
+    const float slip =
+        std::abs(hit.forwardSlip) + std::abs(SIDEWAYS_SLIP_WEIGHT * hit.sidewaysSlip);
     wheelSlipAmountForward = Lerp(wheelSlipAmountForward, hit.forwardSlip, blend);
     wheelSlipAmountSideways = Lerp(wheelSlipAmountSideways, hit.sidewaysSlip, blend);
     totalSlip = Clamp01(Lerp(totalSlip, slip, blend));
