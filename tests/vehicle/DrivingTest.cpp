@@ -101,7 +101,7 @@ TEST(Driving, TheSelectorLeverDecidesWhereTheThrottleTakesTheCar) {
 
     for (const auto& [lever, direction] : cases) {
         TestDrive drive;
-        Drovik_InputManager::Instance().OnAutomaticGear.Invoke(lever);
+        Drovik_InputManager::Instance().AutomaticGear(lever);
         drive.inputs.throttleInput = 0.4F;
         drive.Run(2);
 

@@ -23,7 +23,33 @@ public:
     /// Never null.
     [[nodiscard]] const std::shared_ptr<Drovik_Inputs>& GetInputs() const { return _inputs; }
 
-    // The commands. An on-screen button gives one by invoking its event.
+    // The commands, as on-screen buttons give them. Each raises its event below.
+    void GearShiftUp() const { OnGearShiftedUp.Invoke(); }
+    void GearShiftDown() const { OnGearShiftedDown.Invoke(); }
+    void GearShiftToN() const { OnGearShiftedToN.Invoke(); }
+    void ToggleGear(TransmissionType type) const { OnGearToggle.Invoke(type); }
+    void AutomaticGear(SemiAutomaticDNRPGear gear) const { OnAutomaticGear.Invoke(gear); }
+    void ChangeCamera() const { OnChangedCamera.Invoke(); }
+    void LookBackCamera(bool state) const { OnLookBackCamera.Invoke(state); }
+    void HoldOrbitCamera(bool state) const { OnHoldOrbitCamera.Invoke(state); }
+    void LowBeamHeadlights() const { OnPressedLowBeamLights.Invoke(); }
+    void HighBeamHeadlights(bool state) const { OnPressedHighBeamLights.Invoke(state); }
+    void IndicatorLeftlights() const { OnPressedLeftIndicatorLights.Invoke(); }
+    void IndicatorRightlights() const { OnPressedRightIndicatorLights.Invoke(); }
+    void Indicatorlights() const { OnPressedIndicatorLights.Invoke(); }
+    void StartEngine() const { OnStartEngine.Invoke(); }
+    void StopEngine() const { OnStopEngine.Invoke(); }
+    void SteeringHelper() const { OnSteeringHelper.Invoke(); }
+    void TractionHelper() const { OnTractionHelper.Invoke(); }
+    void AngularDragHelper() const { OnAngularDragHelper.Invoke(); }
+    void ABS() const { OnABS.Invoke(); }
+    void ESP() const { OnESP.Invoke(); }
+    void TCS() const { OnTCS.Invoke(); }
+    void Record() const { OnRecord.Invoke(); }
+    void Replay() const { OnReplay.Invoke(); }
+    void TrailDetach() const { OnTrailerDetach.Invoke(); }
+    void Options() const { OnOptions.Invoke(); }
+
     engine::Event<> OnGearShiftedUp;
     engine::Event<> OnGearShiftedDown;
     engine::Event<int> OnGearShiftedTo;

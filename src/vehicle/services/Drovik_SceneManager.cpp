@@ -40,6 +40,10 @@ Drovik_SceneManager& Drovik_SceneManager::Instance() {
     return engine::FindOrCreateInstance<Drovik_SceneManager>();
 }
 
+void Drovik_SceneManager::RegisterPlayer(Drovik_CarController* vehicle) {
+    activePlayerVehicle = vehicle;
+}
+
 void Drovik_SceneManager::RegisterPlayer(Drovik_CarController& vehicle, bool isControllable) {
     RegisterPlayer(&vehicle);
     vehicle.SetCanControl(isControllable);

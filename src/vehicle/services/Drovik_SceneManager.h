@@ -16,7 +16,7 @@ public:
     /// Made on first use; it ends with the scene.
     [[nodiscard]] static Drovik_SceneManager& Instance();
 
-    void RegisterPlayer(Drovik_CarController* vehicle) { activePlayerVehicle = vehicle; }
+    void RegisterPlayer(Drovik_CarController* vehicle);
     void RegisterPlayer(Drovik_CarController& vehicle, bool isControllable);
     void RegisterPlayer(Drovik_CarController& vehicle, bool isControllable, bool engineState);
 
