@@ -44,9 +44,16 @@ void EventBase::UnsubscribeAll() {
 }
 
 bool EventBase::HasListeners() const {
-    return _listeners != nullptr && std::ranges::any_of(_listeners->list, [](const auto& listener) {
-               return listener->owner.IsAlive();
-           });
+    return ListenerCount() > 0;
+}
+
+int EventBase::ListenerCount() const {
+    if (_listeners == nullptr) {
+        return 0;
+    }
+
+    const auto isAlive = [](const auto& listener) { return listener->owner.IsAlive(); };
+    return static_cast<int>(std::ranges::count_if(_listeners->list, isAlive));
 }
 
 void EventBase::Add(const Owner* owner, Callback callback) {

@@ -21,6 +21,7 @@ public:
     void UnsubscribeAll();
 
     [[nodiscard]] bool HasListeners() const;
+    [[nodiscard]] int ListenerCount() const;
 
 protected:
     /// Takes a pointer to the tuple of the arguments.
