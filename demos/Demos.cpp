@@ -4,6 +4,8 @@
 
 #include "demos/panels/PanelsDemo.h"
 #include "demos/template/TemplateDemo.h"
+#include "demos/vehicle/VehicleDemo.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace demos {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 const std::map<std::string, void (*)()> DEMOS = {
     {"panels", SetUpPanelsDemo},
     {"template", SetUpTemplateDemo},
+    {"vehicle", [] { engine::Scenes().Add("Vehicle", BuildVehicleDemo); }},
 };
 
 } // namespace

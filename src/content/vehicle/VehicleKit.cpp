@@ -3,6 +3,7 @@
 #include "content/vehicle/VehicleSetup.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "vehicle/aids/Drovik_OtherAddons.h"
@@ -20,7 +21,6 @@ using vehicle::Drovik_Settings;
 
 namespace {
 
-constexpr float GRAVITY = 9.81F;
 constexpr float WHEEL_COUNT = 4;
 
 void AddBody(SceneObject& root, const BodySetup& setup) {
@@ -46,7 +46,7 @@ vehicle::Drovik_WheelCollider& AddWheel(SceneObject& object, SceneObject& model,
     const WheelSetup& wheels = setup.wheels;
 
     // Hung so that, under the car's weight, the wheel settles where the model has it.
-    const float sag = setup.body.mass * GRAVITY / WHEEL_COUNT / wheels.spring;
+    const float sag = setup.body.mass * -engine::Physics::Gravity().y / WHEEL_COUNT / wheels.spring;
     object.SetPosition(model.Position() + object.Up() * (wheels.suspensionDistance - sag));
 
     auto& collider = object.Add<engine::WheelCollider>();

@@ -105,13 +105,13 @@ std::string InputActions::SaveOverrides() const {
             }
         }
     }
-    return ToJson(saved).Compact();
+    return Serialize(saved, JsonDialect::Save).Compact();
 }
 
 void InputActions::LoadOverrides(std::string_view json) {
     SavedOverrides saved;
     try {
-        saved = FromJson<SavedOverrides>(json);
+        FromSaveText(json, saved, "key bindings");
     } catch (const JsonError& error) {
         LogWarning("The stored key bindings cannot be read: {}", error.what());
         return;

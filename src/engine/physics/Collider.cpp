@@ -29,7 +29,8 @@ void Collider::OnDisable() {
 }
 
 const Shape& Collider::PlacedShape() const {
-    _shape->Place(LocalGeometry(), {Object().Position(), Object().Rotation(), Object().WorldScale()});
+    _shape->Place(LocalGeometry(),
+                  {Object().Position(), Object().Rotation(), Object().WorldScale()});
     return *_shape;
 }
 

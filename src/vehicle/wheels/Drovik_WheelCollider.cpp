@@ -1,6 +1,7 @@
 #include "vehicle/wheels/Drovik_WheelCollider.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/Random.h"

@@ -62,7 +62,7 @@ void AddBoxContacts(const Shape& box, const Triangle& triangle,
                     std::vector<ContactPoint>& contacts) {
     const Vec3 half = box.HalfExtents();
     Polygon patch;
-    for (const Vec3 corner : triangle) {
+    for (const Vec3& corner : triangle) {
         patch.push_back(glm::conjugate(box.Rotation()) * (corner - box.Center()));
     }
 
@@ -87,7 +87,7 @@ void AddBoxContacts(const Shape& box, const Triangle& triangle,
     for (int axis = 0; axis < 3; ++axis) {
         patch = Cut(Cut(patch, axis, 1, half[axis]), axis, -1, half[axis]);
     }
-    for (const Vec3 point : patch) {
+    for (const Vec3& point : patch) {
         const float sunk = half[facing] + Sign(normal[facing]) * point[facing];
         contacts.push_back({box.Center() + box.Rotation() * point, box.Rotation() * normal,
                             std::min(sunk, depth)});

@@ -107,8 +107,8 @@ struct ContactSolver::Native {
 
     void Add(Overlap& overlap) {
         if (solids.size() == manifolds.size()) {
-            manifoldList.push_back(&manifolds.emplace_back(nullptr, nullptr, 0, SAME_POINT_DISTANCE,
-                                                           BT_LARGE_FLOAT));
+            manifoldList.push_back(
+                &manifolds.emplace_back(nullptr, nullptr, 0, SAME_POINT_DISTANCE, BT_LARGE_FLOAT));
         }
 
         btPersistentManifold& manifold = manifolds[solids.size()];

@@ -342,7 +342,8 @@ void PhysicsWorld::Sweep(const Solid& first, const Solid& second) const {
 
     for (Motion* motion : {first.motion, second.motion}) {
         if (motion != nullptr) {
-            motion->travel = std::min(motion->travel, hit->distance / length + HIT_DEPTH / approach);
+            motion->travel =
+                std::min(motion->travel, hit->distance / length + HIT_DEPTH / approach);
         }
     }
 }
