@@ -13,6 +13,11 @@ struct UnlockedTuningItem {
 
     /// Not yet looked at in the garage.
     bool IsNewUnlocked = true;
+
+    /// The same variant, whether or not it has been looked at.
+    bool operator==(const UnlockedTuningItem& other) const {
+        return slotId == other.slotId && attachmentId == other.attachmentId;
+    }
 };
 BOOST_DESCRIBE_STRUCT(UnlockedTuningItem, (), (slotId, attachmentId, IsNewUnlocked))
 

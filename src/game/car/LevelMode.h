@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class LevelMode { None, Idle, Race };
+
+} // namespace game
