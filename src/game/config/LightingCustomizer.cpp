@@ -1,7 +1,6 @@
 #include "game/config/LightingCustomizer.h"
 
 #include "engine/render/Environment.h"
-#include "game/config/LevelConfigLoader.h"
 
 namespace game {
 

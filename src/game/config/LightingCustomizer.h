@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/config/LevelConfigLoader.h"
 
 namespace game {
-
-class LevelConfigLoader;
 
 /// Gives its scene the current project's sky and fog.
 class LightingCustomizer final : public engine::Component {

@@ -1,7 +1,5 @@
 #include "game/idle/CarUpgradesService.h"
 
-#include "game/config/LevelConfigLoader.h"
-
 namespace game {
 
 CarUpgradesService::CarUpgradesService(core::ISaveService& saveService,

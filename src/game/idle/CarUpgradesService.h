@@ -4,12 +4,11 @@
 #include <map>
 #include <memory>
 
+#include "game/config/LevelConfigLoader.h"
 #include "game/idle/UpgradeProcessors.h"
 #include "game/idle/UpgradeType.h"
 
 namespace game {
-
-class LevelConfigLoader;
 
 /// The one place that turns the current car's upgrade levels into prices and values. It stays with
 /// the car that was current when its scene loaded.
