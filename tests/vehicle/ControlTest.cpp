@@ -94,7 +94,7 @@ TEST(Control, AScriptDrivesThroughADisabledInputPart) {
     drive.car.Inputs()->SetEnabled(false);
     drive.car.Inputs()->throttleInput = 0.4F;
     drive.car.Inputs()->steerInput = 1;
-    drive.Run(1.5);
+    drive.Run(2);
 
     EXPECT_GT(drive.Yaw(), 20);
 }

@@ -1,18 +1,19 @@
-#include <benchmark/benchmark.h>
-
 #include "content/vehicle/ProvingGround.h"
 #include "content/vehicle/VehicleSetup.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Time.h"
+#include "tools/benchmark/Benchmarks.h"
 #include "vehicle/Drovik_CarController.h"
 #include "vehicle/input/Drovik_InputManager.h"
 #include "vehicle/services/Drovik.h"
 
+namespace benchmarks {
 namespace {
 
 constexpr float ROAD_LENGTH = 2000;
 
-/// One frame that holds one physics step of one car at speed. The budget is 30 microseconds.
+} // namespace
+
 void CarPhysicsStep(benchmark::State& state) {
     engine::Runtime runtime;
     content::AddGround("Asphalt", {0, 0, 0}, {100, 2 * ROAD_LENGTH})
@@ -32,6 +33,5 @@ void CarPhysicsStep(benchmark::State& state) {
     }
     state.counters["kmh"] = car.speed;
 }
-BENCHMARK(CarPhysicsStep)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace benchmarks

@@ -1,5 +1,6 @@
 #include "engine/physics/world/ContactFinder.h"
 
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <boost/container/static_vector.hpp>
 #include <btBulletCollisionCommon.h>
 
@@ -36,6 +37,31 @@ struct ContactCollector final : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* first = nullptr;
     std::vector<ContactPoint> contacts;
 };
+
+struct BoxContactCollector final : btDiscreteCollisionDetectorInterface::Result {
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+
+    void addContactPoint(const btVector3& normal, const btVector3& point,
+                         btScalar distance) override {
+        contacts.push_back({FromBullet(point), FromBullet(normal), -distance});
+    }
+
+    std::vector<ContactPoint> contacts;
+};
+
+/// Bullet's general test finds a single point, on which a box cannot rest.
+std::vector<ContactPoint> FindBetweenBoxes(const btCollisionObject& a, const btCollisionObject& b) {
+    btDiscreteCollisionDetectorInterface::ClosestPointInput poses;
+    poses.m_transformA = a.getWorldTransform();
+    poses.m_transformB = b.getWorldTransform();
+
+    BoxContactCollector collector;
+    btBoxBoxDetector(static_cast<const btBoxShape*>(a.getCollisionShape()),
+                     static_cast<const btBoxShape*>(b.getCollisionShape()))
+        .getClosestPoints(poses, collector, nullptr);
+    return std::move(collector.contacts);
+}
 
 /// The part of a polygon on the inner side of one face of a box.
 Polygon Cut(const Polygon& polygon, int axis, float side, float halfExtent) {
@@ -117,7 +143,9 @@ std::vector<ContactPoint> ContactFinder::Find(const Shape& a, const Shape& b) co
         }
     } else if (a.Kind() == ShapeKind::Box && b.Kind() == ShapeKind::Mesh) {
         b.VisitTrianglesNear(a, [&](const Triangle& face) { AddBoxContacts(a, face, contacts); });
-    } else if (a.Kind() != ShapeKind::Mesh) {
+    } else if (a.Kind() == ShapeKind::Box) {
+        contacts = FindBetweenBoxes(a.BulletObject(), b.BulletObject());
+    } else if (a.Kind() == ShapeKind::Sphere) {
         ContactCollector collector;
         collector.first = &a.BulletObject();
         _native->world.contactPairTest(&a.BulletObject(), &b.BulletObject(), collector);
