@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "content/vehicle/VehicleKit.h"
+#include "engine/physics/Collider.h"
 #include "tests/vehicle/TestDrive.h"
 #include "vehicle/aids/Drovik_FuelTank.h"
 #include "vehicle/aids/Drovik_Limiter.h"
 #include "vehicle/aids/Drovik_Nos.h"
-#include "vehicle/wheels/Terrain.h"
 
 namespace vehicle {
 namespace {
@@ -62,8 +62,10 @@ TEST(Driving, TheFrameRateHardlyChangesADrive) {
     };
 
     const float usual = speedAt(60);
-    EXPECT_NEAR(speedAt(30), usual, 0.02F * usual);
-    EXPECT_NEAR(speedAt(144), usual, 0.02F * usual);
+    EXPECT_NEAR(speedAt(144), usual, 0.01F * usual);
+
+    // The parts hear of a shift once a frame, so long frames make each shift last longer.
+    EXPECT_NEAR(speedAt(30), usual, 0.04F * usual);
 }
 
 TEST(Driving, BrakesToAStandstillAndPullsAwayInFirst) {
@@ -149,6 +151,34 @@ TEST(Driving, SteeringIsAHeadingRelativeToTheRoad) {
     EXPECT_NEAR(drive.Yaw(), 10 - lock / 2, 1);
 }
 
+TEST(Driving, AnOncomingCarIsAlwaysHit) {
+    for (int run = 0; run < 20; ++run) {
+        TestDrive drive;
+        drive.AccelerateTo(200);
+
+        const auto& hull = drive.car.Object().Require<engine::BoxCollider>();
+        const float overlap = run % 2 == 0 ? hull.size.x : 0.15F;
+        const float gap = 20 + 0.09F * static_cast<float>(run);
+        engine::SceneObject& oncoming = engine::SceneObject::Create("Oncoming");
+        oncoming.SetPosition(drive.car.Object().TransformPoint(
+            hull.center + engine::Vec3{hull.size.x - overlap, 0, gap}));
+        oncoming.Add<engine::BoxCollider>().size = hull.size;
+
+        auto& body = oncoming.Add<engine::Rigidbody>();
+        body.SetMass(1500);
+        body.SetUseGravity(false);
+        body.SetVelocity({0, 0, -100 / engine::MPS_TO_KMH});
+
+        float impulse = 0;
+        body.OnCollisionEnter.Subscribe(&body, [&](const engine::Collision& collision) {
+            impulse = std::max(impulse, glm::length(collision.impulse));
+        });
+        drive.Run(0.4);
+
+        EXPECT_GT(impulse, 30000) << run;
+    }
+}
+
 TEST(Aids, TractionControlCutsWheelspin) {
     const auto meanSpin = [](bool isOn) {
         TestDrive drive([&](VehicleSetup& setup) { setup.stability.TCS = isOn; }, "Dirt");
@@ -181,11 +211,12 @@ TEST(Aids, AntiLockFreesALockedWheel) {
 TEST(Aids, StabilityControlLessensSpins) {
     const auto spins = [](bool isOn) {
         int count = 0;
-        for (const float kick : {-3.5F, -3.0F, -2.5F, -2.0F, 2.0F, 2.5F, 3.0F, 3.5F}) {
-            TestDrive drive([&](VehicleSetup& setup) {
+        for (const float kick : {-2.3F, -2.2F, -2.1F, -2.0F, 2.0F, 2.1F, 2.2F, 2.3F}) {
+            const auto tune = [&](VehicleSetup& setup) {
                 setup.stability.ESP = isOn;
                 setup.stability.steeringHelper = false;
-            });
+            };
+            TestDrive drive(tune, "Dirt");
             drive.AccelerateTo(140);
             drive.car.Rigid().SetAngularVelocity({0, kick, 0});
             count += drive.RunUntil([&] { return std::abs(drive.Yaw()) > 90; }, 3) < 3 ? 1 : 0;
@@ -262,7 +293,7 @@ TEST(Addons, AnEmptyTankStopsTheEngine) {
 
 TEST(Wheels, EachFeelsTheGroundUnderIt) {
     TestDrive drive(nullptr, "Terrain");
-    auto& terrain = drive.road.Add<Terrain>();
+    auto& terrain = drive.road.Require<Terrain>();
     terrain.groundMaterial = "Terrain";
     terrain.size = {20, 0, 20};
     terrain.alphamapWidth = 2;

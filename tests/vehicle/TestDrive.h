@@ -12,6 +12,7 @@
 #include "vehicle/input/Drovik_InputManager.h"
 #include "vehicle/services/Drovik.h"
 #include "vehicle/wheels/Drovik_WheelCollider.h"
+#include "vehicle/wheels/Terrain.h"
 
 namespace vehicle {
 
@@ -23,6 +24,7 @@ public:
     explicit TestDrive(const Tune& tune = nullptr, const std::string& ground = "Asphalt")
         : road(content::AddGround(ground, {0, 0, 0}, {1000, 8000})), car(Spawn(tune)) {
         road.Add<content::StraightRoadHeading>();
+        road.Add<Terrain>(); // Terrains are looked for once, in the first frame.
         Drovik_InputManager::Instance().OverrideInputs(_inputs);
         Run(1);
     }
