@@ -37,8 +37,7 @@ UiClaimBoxCard& AddOffer(SceneObject& body, std::string name, Tone tone, Side si
     SceneObject& stage = AddGroup(tile, "stage", At(anchor::TOP, {0, -80}, {320, 300}));
     AddShine(stage, palette::WHITE.WithAlpha(SHINE_OPACITY), Sized(Vec2(OFFER_WIDTH - GAP)));
     card.icon = AddIcon(stage, "icon", {});
-    card.title =
-        AddLabel(tile, "title", "", LABEL.WithSize(44), Along(Side::Top, 64, Insets::All(GAP)));
+    card.title = AddLabel(tile, "title", "", LABEL, Along(Side::Top, 64, Insets::All(GAP)));
 
     SceneObject& contents = AddStrip(tile, "contents", Along(Side::Bottom, 190, Insets::All(GAP)));
     card.rewardDescription = AddLabel(contents, "rewardDescription", "", PARAGRAPH.WithSize(32),
@@ -115,6 +114,10 @@ SceneObject& AddCardsPage(SceneObject& root, UiChestReward& popup) {
 
 void BuildChestPopup(SceneObject& root) {
     auto& popup = MakePopup<UiChestReward>(root);
+
+    // Nothing behind the popup competes with the prize.
+    AddImage(root, "backdrop", {}, WholeWindow(), palette::NIGHT).bottomTint = palette::PURPLE;
+
     popup.page1 = AddChestPage(root);
     popup.page2 = AddCardsPage(root, popup);
 }

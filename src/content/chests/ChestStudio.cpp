@@ -21,7 +21,7 @@ constexpr const char* STUDIO_LAYER = "ChestStudio";
 /// Further below the road than the game's camera can see.
 constexpr Vec3 STUDIO_POSITION{0, -1000, 0};
 constexpr Vec3 CAMERA_POSITION{0, 2.5F, -5.0F};
-constexpr Vec3 CAMERA_TARGET{0, 1.05F, 0};
+constexpr Vec3 CAMERA_TARGET{0, 0.85F, 0};
 constexpr float FIELD_OF_VIEW = 34.0F;
 
 engine::Camera& AddCamera(SceneObject& studio) {

@@ -28,6 +28,7 @@ constexpr Vec2 CHEST_SIZE{92, 92};
 constexpr Vec2 FATIGUE_BAR_SIZE{370, 52};
 constexpr Vec2 RATING_SIZE{200, 110};
 constexpr Vec2 RACE_SIZE{300, 170};
+constexpr float FOOTER_OPACITY = 0.75F;
 
 void AddMoney(SceneObject& screen) {
     const PillView pill = AddPill(screen, "UIMoneyView", "valueText", "icons/coin",
@@ -114,8 +115,7 @@ void AddDials(SceneObject& hud) {
 
 /// Darkens the road behind the cards, whatever the location.
 void AddFooterShade(SceneObject& hud) {
-    constexpr float OPACITY = 0.75F;
-    AddImage(hud, "footer", "skin/fade", Fill(), palette::INK.WithAlpha(OPACITY))
+    AddImage(hud, "footer", "skin/fade", Fill(), palette::INK.WithAlpha(FOOTER_OPACITY))
         .Rect()
         .AnchorToWindow()
         .Dock(Side::Bottom, DIALS_BOTTOM + GAUGE_SIZE.y);

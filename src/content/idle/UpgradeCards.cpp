@@ -13,9 +13,10 @@ using game::UpgradeType;
 namespace {
 
 constexpr float CARD_GAP = 12.0F;
-constexpr float ICON_WIDTH = 104.0F;
+constexpr float ICON_WIDTH = 100.0F;
 constexpr float BUY_HEIGHT = 96.0F;
 constexpr float VIDEO_BUTTON_WIDTH = 96.0F;
+constexpr float PLATE_WIDTH = 200.0F;
 constexpr float CHEER_SECONDS = 0.35F;
 constexpr float CHEER_GROWTH = 0.3F;
 constexpr TextLook PRICE = LABEL;
@@ -33,11 +34,11 @@ void AddFigures(SceneObject& body, UiUpgradesPanel& panel) {
     SceneObject& figures = AddGroup(body, "figures", Fill({0, 0, 0, BUY_HEIGHT + 4}));
     AddIcon(figures, "icon", UpgradeIcon(panel.upgradeType), Along(Side::Left, ICON_WIDTH));
 
-    const Insets besideIcon{ICON_WIDTH, 4, 0, 0};
+    const Insets besideIcon{ICON_WIDTH + 8, 4, 0, 0};
     panel.level = AddLabel(figures, "level", "", CAPTION.WithSize(28).Plain(palette::SLATE),
                            Along(Side::Top, 36, besideIcon));
     panel.upgradeText =
-        AddLabel(figures, "upgradeText", "", HEADING.WithSize(48).Plain(palette::INK),
+        AddLabel(figures, "upgradeText", "", HEADING.WithSize(46).Plain(palette::INK),
                  Along(Side::Bottom, 62, besideIcon));
 
     CheerOnUpgrade(panel, figures);
@@ -70,7 +71,6 @@ void AddWaysToPay(SceneObject& body, UiUpgradesPanel& panel, PlacementType place
     video.listener.receiveRewardEvent.Subscribe(&panel, &UiUpgradesPanel::GrantUpgradeAds);
     panel.rvBuy = video.button;
 
-    constexpr float PLATE_WIDTH = 200.0F;
     AddPricePlate(video.button.Object(), "plate", panel,
                   Along(Side::Left, PLATE_WIDTH, {-PLATE_WIDTH - 4, 0, 0, 0}));
 }
