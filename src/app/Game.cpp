@@ -4,6 +4,7 @@
 #include "app/Bootstrap.h"
 #include "app/ProjectContext.h"
 #include "content/Catalogue.h"
+#include "content/reveal/SlotScene.h"
 #include "content/shell/Shell.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
@@ -34,7 +35,7 @@ void SetUpGame() {
 
     scenes.Add("Race", [] {});
 
-    scenes.Add("Slot", [] {});
+    scenes.Add("Slot", content::BuildSlotScene);
 
     scenes.Add("Garage", [] {});
 

@@ -55,7 +55,7 @@ void UiCheatPanel::OnFirstFrame() {
 }
 
 void UiCheatPanel::OnToggleClicked() {
-    content->Object().SetActive(!content->Object().IsActiveSelf());
+    content->SetActive(!content->IsActiveSelf());
 }
 
 void UiCheatPanel::Render() {
@@ -73,7 +73,7 @@ void UiCheatPanel::Render() {
     }
 
     const auto rows = static_cast<float>(1 + categories.size() + commands.size());
-    content->SetHeight(rowHeight * rows + CONTENT_MARGIN);
+    buttonsPanel->SetHeight(rowHeight * rows + CONTENT_MARGIN);
 }
 
 void UiCheatPanel::DrawHeader(const std::string& group) {
@@ -95,7 +95,7 @@ UiCheatListItem& UiCheatPanel::DrawButton(const ICheatCommands::Command& entry) 
 }
 
 UiCheatListItem& UiCheatPanel::AddRow(const std::string& name) {
-    engine::SceneObject& row = engine::Instantiate(rowTemplate, buttonsPanel.Get());
+    engine::SceneObject& row = engine::Instantiate(rowTemplate, &buttonsPanel->Object());
     row.SetName(name);
     return row.Require<UiCheatListItem>();
 }

@@ -19,9 +19,11 @@ public:
 
     engine::Handle<engine::Button> toggleButton;
 
-    /// What is shown and hidden; it grows with its rows.
-    engine::Handle<engine::RectTransform> content;
-    engine::Handle<engine::SceneObject> buttonsPanel;
+    /// What is shown and hidden.
+    engine::Handle<engine::SceneObject> content;
+
+    /// Holds the rows and grows with them, so it scrolls inside `content`.
+    engine::Handle<engine::RectTransform> buttonsPanel;
 
     /// Builds a UiCheatListItem.
     engine::Template rowTemplate;

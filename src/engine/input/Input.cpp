@@ -45,6 +45,10 @@ bool Input::IsKeyHeld(std::string_view name) const {
     return StateOfKey(name).held;
 }
 
+bool Input::IsAnyKeyHeld() const {
+    return std::ranges::any_of(_keys, [](const KeyState& key) { return key.state.held; });
+}
+
 bool Input::WasKeyPressed(std::string_view name) const {
     const Switch state = StateOfKey(name);
     return state.changed && state.held;

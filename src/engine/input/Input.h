@@ -104,6 +104,7 @@ public:
 
     /// Keys go by their SDL names ("W", "Space", "Left Shift"), in any case.
     [[nodiscard]] bool IsKeyHeld(std::string_view name) const;
+    [[nodiscard]] bool IsAnyKeyHeld() const;
     [[nodiscard]] bool WasKeyPressed(std::string_view name) const;
     [[nodiscard]] bool WasKeyReleased(std::string_view name) const;
 

@@ -84,6 +84,10 @@ void Store(const btPersistentManifold& manifold, Overlap& overlap) {
     }
 }
 
+btTransform FrameIn(const btRigidBody& body, const Link::End& end) {
+    return body.getCenterOfMassTransform().inverseTimes(ToBullet(end.pivot, end.axes));
+}
+
 } // namespace
 
 /// Bullet's bodies and manifolds are only lent to a step; the motions and overlaps hold the state.
@@ -119,6 +123,17 @@ struct ContactSolver::Native {
         solids.push_back(&overlap);
     }
 
+    void Add(const Link& link) {
+        btRigidBody& first = *BodyOf(link.first.motion);
+        btRigidBody& second = *BodyOf(link.second.motion);
+        btGeneric6DofSpring2Constraint& joint = joints.emplace_back(
+            first, second, FrameIn(first, link.first), FrameIn(second, link.second));
+
+        joint.setAngularLowerLimit(ToBullet(-link.angularLimits));
+        joint.setAngularUpperLimit(ToBullet(link.angularLimits));
+        jointList.push_back(&joint);
+    }
+
     btSequentialImpulseConstraintSolver solver;
     btContactSolverInfo settings = Settings();
     btEmptyShape anyShape;
@@ -131,29 +146,38 @@ struct ContactSolver::Native {
     std::vector<Overlap*> solids;
     std::deque<btPersistentManifold> manifolds;
     std::vector<btPersistentManifold*> manifoldList;
+
+    std::deque<btGeneric6DofSpring2Constraint> joints;
+    std::vector<btTypedConstraint*> jointList;
 };
 
 ContactSolver::ContactSolver() : _native(std::make_unique<Native>()) {}
 
 ContactSolver::~ContactSolver() = default;
 
-void ContactSolver::Solve(std::span<Overlap> overlaps) {
+void ContactSolver::Solve(std::span<Overlap> overlaps, std::span<const Link> links) {
     Native& step = *_native;
     step.motions.clear();
     step.solids.clear();
+    step.joints.clear();
+    step.jointList.clear();
 
     for (Overlap& overlap : overlaps) {
         if (!overlap.isTrigger) {
             step.Add(overlap);
         }
     }
-    if (step.solids.empty()) {
+    for (const Link& link : links) {
+        step.Add(link);
+    }
+    if (step.motions.empty()) {
         return;
     }
 
     step.solver.solveGroup(step.bodyList.data(), static_cast<int>(step.motions.size()),
-                           step.manifoldList.data(), static_cast<int>(step.solids.size()), nullptr,
-                           0, step.settings, nullptr, nullptr);
+                           step.manifoldList.data(), static_cast<int>(step.solids.size()),
+                           step.jointList.data(), static_cast<int>(links.size()), step.settings,
+                           nullptr, nullptr);
 
     for (std::size_t i = 0; i < step.motions.size(); ++i) {
         Store(step.bodies[i], *step.motions[i]);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/world/Shape.h"
@@ -154,7 +155,7 @@ void PhysicsWorld::VisitPairs(Visit visit) const {
         for (auto other = _solids.begin(); other != _solids.end(); ++other) {
             const bool wasVisited = other->body != nullptr && other < one;
             if (wasVisited || other->body == one->body || !Meet(one->bounds, other->bounds) ||
-                ignored.Contains(other->layer)) {
+                ignored.Contains(other->layer) || AreJoined(one->body, other->body)) {
                 continue;
             }
 
@@ -180,7 +181,7 @@ void PhysicsWorld::Step() {
     std::swap(_overlaps, _lastOverlaps);
     _overlaps.clear();
     VisitPairs([this](const Solid& first, const Solid& second) { FindOverlap(first, second); });
-    _solver.Solve(_overlaps);
+    _solver.Solve(_overlaps, LinkJoints());
     StopShortOfTunnelling();
 
     for (Rigidbody* body : _bodies) {
@@ -212,6 +213,47 @@ void PhysicsWorld::AttachToBodies() {
             wheel.body = ActiveBodyAbove(object);
         }
     }
+}
+
+std::vector<Link> PhysicsWorld::LinkJoints() const {
+    const auto motionOf = [](Rigidbody& body) {
+        return body.IsActiveAndEnabled() && !body.IsKinematic() ? &body._motion : nullptr;
+    };
+
+    std::vector<Link> links;
+    for (Joint* joint : _joints) {
+        const SceneObject& own = joint->Object();
+        Rigidbody* body = own.Get<Rigidbody>();
+        if (body == nullptr || !joint->connectedBody) {
+            continue;
+        }
+
+        const SceneObject& other = joint->connectedBody->Object();
+        const Vec3 pivot = own.TransformPoint(joint->anchor);
+        if (!std::exchange(joint->_isPinned, true)) {
+            joint->_connectedAnchor = other.InverseTransformPoint(pivot);
+            joint->_connectedAxes = glm::conjugate(other.Rotation()) * own.Rotation();
+        }
+
+        const Link link{
+            {motionOf(*body), pivot, own.Rotation()},
+            {motionOf(*joint->connectedBody), other.TransformPoint(joint->_connectedAnchor),
+             other.Rotation() * joint->_connectedAxes},
+            joint->angularLimits * DEG_TO_RAD};
+        if (link.first.motion != nullptr || link.second.motion != nullptr) {
+            links.push_back(link);
+        }
+    }
+    return links;
+}
+
+bool PhysicsWorld::AreJoined(const Rigidbody* first, const Rigidbody* second) const {
+    const auto pins = [](const Joint& joint, const Rigidbody* own, const Rigidbody* other) {
+        return joint.connectedBody == other && own != nullptr && &joint.Object() == &own->Object();
+    };
+    return std::ranges::any_of(_joints, [&](const Joint* joint) {
+        return pins(*joint, first, second) || pins(*joint, second, first);
+    });
 }
 
 void PhysicsWorld::PlaceColliders() {

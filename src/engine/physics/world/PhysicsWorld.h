@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Joint;
+
 /// The run's active bodies, colliders and wheels, and the step that moves them. A scene holds a few
 /// dozen colliders, so they are simply all compared by their bounds.
 class PhysicsWorld final : public Owner {
@@ -30,6 +32,8 @@ public:
     void Remove(Collider& collider);
     void Add(WheelCollider& wheel);
     void Remove(WheelCollider& wheel);
+    void Add(Joint& joint) { _joints.push_back(&joint); }
+    void Remove(Joint& joint) { std::erase(_joints, &joint); }
 
     /// The colliders whose bounds reach into `region`.
     [[nodiscard]] std::vector<Candidate> Near(const Bounds& region, LayerMask layers,
@@ -69,6 +73,9 @@ private:
     void Accelerate(Rigidbody& body);
     [[nodiscard]] std::optional<RaycastHit> FindGround(const Wheel& wheel) const;
 
+    [[nodiscard]] std::vector<Link> LinkJoints() const;
+    [[nodiscard]] bool AreJoined(const Rigidbody* first, const Rigidbody* second) const;
+
     /// Calls `visit` for the pairs whose bounds meet and that may affect each other. If only one of
     /// the two can be moved, it comes first.
     template <class Visit>
@@ -83,6 +90,7 @@ private:
     std::vector<Rigidbody*> _bodies;
     std::vector<Solid> _solids;
     std::vector<Wheel> _wheels;
+    std::vector<Joint*> _joints;
     bool _haveMembersChanged = false;
 
     std::vector<Overlap> _overlaps;
