@@ -39,6 +39,12 @@ public:
 protected:
     NpcDetector() = default;
 
+    /// There is no LastTrafficCar any more.
+    void ForgetOthers() {
+        _lastTrafficCollider = nullptr;
+        _lastTrafficCar = nullptr;
+    }
+
     IPlayerCarService* _carService = nullptr;
     bool _hasObstacle = false;
     float _distanceToObstacle = 0;

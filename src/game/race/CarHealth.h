@@ -3,23 +3,20 @@
 #include "core/shared/IDamageable.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Template.h"
-
-namespace core {
-class IPauseService;
-class ISaveService;
-class ISceneService;
-class IVibrationsService;
-} // namespace core
+#include "ui/pool/IObjectPool.h"
+#include "game/car/IPlayerCarService.h"
+#include "core/save/ISaveService.h"
+#include "game/config/LevelConfigLoader.h"
+#include "core/haptics/IVibrationsService.h"
+#include "core/pause/IPauseService.h"
+#include "core/scenes/ISceneService.h"
 
 namespace ui {
-class IObjectPool;
 class PoolableParticle;
 } // namespace ui
 
 namespace game {
 
-class IPlayerCarService;
-class LevelConfigLoader;
 
 /// What collisions wear down in a race. A destroyed car explodes, the game slows down for a moment,
 /// and the car is put back in the right lane as good as new.

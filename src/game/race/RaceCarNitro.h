@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/race/NitroService.h"
 
 namespace game {
 
-class NitroService;
 
 /// Shows the car's flame while nitro burns. Outside a race it does nothing.
 class RaceCarNitro final : public engine::Component {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/race/RaceSceneService.h"
 
 namespace engine {
 class Collider;
@@ -8,7 +9,6 @@ class Collider;
 
 namespace game {
 
-class RaceSceneService;
 
 /// An arch over the racing road. Its object carries a box collider, which is its trigger.
 class RaceGate final : public engine::Component {

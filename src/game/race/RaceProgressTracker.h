@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/race/TrackBuilder.h"
+#include "highway/road/Polyline.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ public:
     [[nodiscard]] float GetProgress(engine::Vec3 position) const;
 
 private:
-    RoadPath _pathPoints;
+    highway::Polyline _pathPoints;
 
     /// Metres.
     float _trackLength = 0.0F;

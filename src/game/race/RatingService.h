@@ -22,9 +22,12 @@ struct RaceRatingConfig {
 
     /// From this race on the next project is offered.
     int newCarLevelThreshold = 8;
+
+    /// The race button stays locked until the player has driven this far.
+    float unlockRaceMiles = 0.0F;
 };
 BOOST_DESCRIBE_STRUCT(RaceRatingConfig, (),
-                      (normalDifficulty, hardDifficulty, newCarLevelThreshold))
+                      (normalDifficulty, hardDifficulty, newCarLevelThreshold, unlockRaceMiles))
 
 /// The current car's race rating, and where that puts it on its ladder of races.
 class RatingService final : public engine::Owner {

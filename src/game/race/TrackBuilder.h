@@ -4,13 +4,11 @@
 
 #include "engine/scene/Template.h"
 #include "game/race/RaceGate.h"
+#include "highway/road/Polyline.h"
 
 namespace game {
 
 struct RaceLevelConfig;
-
-/// The points of the road's centre line, in order.
-using RoadPath = std::vector<engine::Handle<engine::SceneObject>>;
 
 /// Sets a race's gates along the road. It does so once, so the first chain of road pieces must be
 /// longer than the race.
@@ -19,7 +17,7 @@ public:
     void Build(const RaceLevelConfig& config);
 
     /// The point `targetDistance` metres along the path; zero when the path is shorter.
-    [[nodiscard]] static engine::Vec3 GetPositionOnPath(const RoadPath& pathPoints,
+    [[nodiscard]] static engine::Vec3 GetPositionOnPath(const highway::Polyline& pathPoints,
                                                         float targetDistance);
 
     RaceGate& SpawnGate(engine::Vec3 position) const;

@@ -5,10 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/IPopupService.h"
+#include "game/race/RatingService.h"
 
 namespace game {
 
-class RatingService;
 
 /// The idle screen's race button. It is locked until the player has driven far enough.
 class UiRacePanel final : public engine::Component {

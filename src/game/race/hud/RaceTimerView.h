@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/race/RaceSceneService.h"
 
 namespace game {
 
-class RaceSceneService;
 
 /// The race clock, and the flash of the seconds that a gate adds.
 class RaceTimerView final : public engine::Component {

@@ -3,10 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/race/NitroService.h"
 
 namespace game {
 
-class NitroService;
 
 /// The nitro button, with the charges that are left and what remains of the burn.
 class UINitroPanel final : public engine::Component {

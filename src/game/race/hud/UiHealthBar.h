@@ -2,10 +2,10 @@
 
 #include "core/shared/IDamageable.h"
 #include "engine/ui/Image.h"
+#include "game/car/IPlayerCarService.h"
 
 namespace game {
 
-class IPlayerCarService;
 
 /// The car's health. The back bar lags behind the front one, to show what a hit has cost.
 class UiHealthBar final : public engine::Component {

@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "ui/popups/IPopupService.h"
+#include "game/race/RaceSceneService.h"
 
 namespace game {
 
-class RaceSceneService;
 
 /// The window that is up while the race runs.
 class UiRaceHUD final : public core::UiWindow {

@@ -2,10 +2,10 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/car/IPlayerCarService.h"
 
 namespace game {
 
-class IPlayerCarService;
 
 /// The race's speedometer, with the gear and the engine's revolutions.
 class UiSpeedView final : public engine::Component {

@@ -7,10 +7,10 @@
 #include "core/windows/UiWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/race/RaceSceneService.h"
 
 namespace game {
 
-class RaceSceneService;
 
 /// Offers to revive, restart or leave a race that has run out of time.
 class UiLooseWindow final : public core::UiWindow {

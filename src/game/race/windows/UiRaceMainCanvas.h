@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/windows/UiBaseMainCanvas.h"
+#include "game/race/RaceSceneService.h"
 
 namespace game {
 
-class RaceSceneService;
 
 /// Switches between the race's HUD, lose window and win window.
 class UiRaceMainCanvas final : public core::UiBaseMainCanvas {

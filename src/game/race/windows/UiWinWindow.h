@@ -10,11 +10,11 @@
 #include "engine/ui/Text.h"
 #include "game/chests/LootRarity.h"
 #include "ui/popups/IPopupService.h"
+#include "game/race/RaceLevelConfig.h"
 
 namespace game {
 
 struct ChestIconsConfig;
-struct RaceLevelConfig;
 
 /// Pays a won race's cash, plain or multiplied by the roulette after a video, then opens its chest
 /// and returns to the idle drive.
