@@ -21,7 +21,8 @@ TEST(RaceDrive, BrakesHarderTheCloserTheCarAheadAndCreepsWhenSlow) {
     drive.maxSpeed = 120;
     for (const auto& expected : cases) {
         const auto pedals = drive.Follow(expected.speed, expected.gap, expected.speedAhead);
-        EXPECT_NEAR(pedals.throttle, expected.throttle, 1e-4) << expected.speed << " " << expected.gap;
+        EXPECT_NEAR(pedals.throttle, expected.throttle, 1e-4)
+            << expected.speed << " " << expected.gap;
         EXPECT_NEAR(pedals.brake, expected.brake, 1e-4) << expected.speed << " " << expected.gap;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "content/idle/BoosterButtons.h"
 #include "content/idle/UpgradeCards.h"
+#include "content/theme/SpeedDial.h"
 #include "content/theme/Theme.h"
 #include "game/chests/UiMiles.h"
 #include "game/config/ChestIconsConfig.h"
@@ -75,21 +76,11 @@ void AddMilesBar(SceneObject& hud) {
 }
 
 void AddSpeedGauge(SceneObject& dials, game::UiSpeedPanel& panel) {
-    const BarView gauge = AddGauge(dials, "gauge", At(anchor::BOTTOM_LEFT, {}, GAUGE_SIZE));
-    panel.speedSlider = gauge.root.Add<engine::Slider>();
-    panel.speedSlider->fillImage = gauge.fill;
-    panel.speedSlider->SetEnabled(false);
-
-    panel.speed = AddLabel(gauge.root, "speed", "0", TITLE.WithSize(78).Plain(palette::WHITE),
-                           At(anchor::CENTER, {-3, 14}, {164, 90}));
-    panel.speed->style.tabularDigits = true;
-    AddLabel(gauge.root, "unit", "MPH", CAPTION.WithSize(26).Plain(palette::MIST),
-             At(anchor::CENTER, {0, -40}, {100, 32}));
-
-    SceneObject& gear = AddImage(gauge.root, "gear", "skin/rounded",
-                                 At(anchor::BOTTOM, {0, 22}, {68, 54}), palette::GOLD)
-                            .Object();
-    panel.gearBox = AddLabel(gear, "gearBox", "1", LABEL.Plain(palette::INK));
+    const SpeedDialView dial =
+        AddSpeedDial(dials, "gauge", At(anchor::BOTTOM_LEFT, {}, GAUGE_SIZE));
+    panel.speedSlider = dial.slider;
+    panel.speed = dial.speed;
+    panel.gearBox = dial.gear;
 }
 
 void AddFatigueBar(SceneObject& dials, game::UiSpeedPanel& panel) {

@@ -38,7 +38,8 @@ ParticleSystem& AddSystem(SceneObject& parent, std::string name, std::string_vie
 }
 
 /// Flies apart all at once. Its space is its own, since the pool places an effect after waking it.
-ParticleSystem& AddBurst(SceneObject& parent, std::string name, std::string_view picture, int count) {
+ParticleSystem& AddBurst(SceneObject& parent, std::string name, std::string_view picture,
+                         int count) {
     ParticleSystem& system = AddSystem(parent, std::move(name), picture);
     system.bursts = {{0, count}};
     system.shape = ParticleSystem::Shape::Sphere;

@@ -123,7 +123,8 @@ void BuildLowRatingPopup(SceneObject& root) {
              "This race will be hard to win. Buy Power and tuning parts to raise your rating.",
              PARAGRAPH, Fill({GAP, 270, GAP, 190}));
     popup.raceButton = AddIconTextButton(frame.body, "raceButton", "icons/flag", "RACE ANYWAY",
-                                         Tone::Gold, At(anchor::BOTTOM, {}, WIDE_BUTTON_SIZE)).button;
+                                         Tone::Gold, At(anchor::BOTTOM, {}, WIDE_BUTTON_SIZE))
+                           .button;
 }
 
 } // namespace content

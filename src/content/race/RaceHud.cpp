@@ -1,5 +1,6 @@
 #include "content/race/RaceHud.h"
 
+#include "content/theme/SpeedDial.h"
 #include "content/theme/Theme.h"
 #include "engine/ui/UiTweens.h"
 #include "game/race/RaceSceneService.h"
@@ -70,7 +71,8 @@ private:
 
         for (const Handle<game::RaceGate>& gate : _track->spawnedGates) {
             if (!gate->isFinish) {
-                const float distance = glm::distance(_track->StartPoint(), gate->Object().Position());
+                const float distance =
+                    glm::distance(_track->StartPoint(), gate->Object().Position());
                 const Vec2 place{distance / length, 0.5F};
                 AddImage(Object(), "mark", "skin/rounded", At(place, {}, GATE_MARK_SIZE));
             }
@@ -112,27 +114,19 @@ engine::Slider& AddProgress(SceneObject& hud) {
 
     AddGroup(travel, "gates").Add<GateMarks>();
     AddIcon(bar.Object(), "flag", "icons/flag", At(anchor::RIGHT, {66, 12}, {96, 96}));
-    bar.handle = AddIcon(AddGroup(bar.Object(), "lane"), "car", "icons/car", Sized({76, 76})).Rect();
+    bar.handle =
+        AddIcon(AddGroup(bar.Object(), "lane"), "car", "icons/car", Sized({76, 76})).Rect();
     return bar;
 }
 
 void AddSpeedometer(SceneObject& hud) {
-    const BarView gauge =
-        AddGauge(hud, "UiSpeedView", At(anchor::BOTTOM_LEFT, Vec2(MARGIN), GAUGE_SIZE));
+    const SpeedDialView dial =
+        AddSpeedDial(hud, "UiSpeedView", At(anchor::BOTTOM_LEFT, Vec2(MARGIN), GAUGE_SIZE));
 
-    auto& view = gauge.root.Add<game::UiSpeedView>();
-    view.speedSlider = gauge.root.Add<engine::Slider>();
-    view.speedSlider->fillImage = gauge.fill;
-    view.speedSlider->SetEnabled(false);
-
-    view.speed = AddLabel(gauge.root, "speed", "0", TITLE.WithSize(78).Plain(palette::WHITE),
-                          At(anchor::CENTER, {0, 12}, {170, 90}));
-    AddLabel(gauge.root, "unit", "MPH", CAPTION.WithSize(26).Plain(palette::MIST),
-             At(anchor::CENTER, {0, -42}, {120, 34}));
-
-    SceneObject& gear = AddImage(gauge.root, "gear", "skin/rounded",
-                                 At(anchor::BOTTOM, {0, 22}, {68, 54}), palette::GOLD).Object();
-    view.gearBox = AddLabel(gear, "gearBox", "1", LABEL.Plain(palette::INK));
+    auto& view = dial.slider.Object().Add<game::UiSpeedView>();
+    view.speedSlider = dial.slider;
+    view.speed = dial.speed;
+    view.gearBox = dial.gear;
 }
 
 void AddHealth(SceneObject& hud) {
@@ -141,7 +135,8 @@ void AddHealth(SceneObject& hud) {
 
     auto& health = bar.root.Add<game::UiHealthBar>();
     health.backBar = bar.fill;
-    health.frontBar = AddImage(bar.root, "frontBar", SkinSprite("fill", Tone::Green), Fill(BAR_ROOM));
+    health.frontBar =
+        AddImage(bar.root, "frontBar", SkinSprite("fill", Tone::Green), Fill(BAR_ROOM));
 
     AddIcon(bar.root, "icon", "icons/shield", At(anchor::LEFT, {-46, 0}, {92, 92}));
     AddLabel(bar.root, "caption", "HEALTH", CAPTION, At(anchor::TOP, {0, 44}, {240, 40}));
@@ -181,7 +176,8 @@ core::UiWindow& AddRaceHud(SceneObject& canvas) {
     SceneObject& root = hud.Object();
 
     hud.pauseButton = AddIconButton(root, "pauseButton", "icons/pause_white", Tone::Navy,
-                                    At(anchor::TOP_LEFT, {MARGIN, -MARGIN}, ICON_BUTTON_SIZE)).button;
+                                    At(anchor::TOP_LEFT, {MARGIN, -MARGIN}, ICON_BUTTON_SIZE))
+                          .button;
     hud.raceProgressBar = AddProgress(root);
 
     AddClock(root);

@@ -59,12 +59,14 @@ TWindow& AddWindow(SceneObject& canvas, std::string name) {
 
 Button& AddRestartButton(SceneObject& body) {
     return AddIconTextButton(body, "restartButton", "icons/restart_white", "RESTART", Tone::Blue,
-                             At(anchor::BOTTOM_LEFT, {16, 0}, CHOICE_SIZE), LABEL.WithSize(46)).button;
+                             At(anchor::BOTTOM_LEFT, {16, 0}, CHOICE_SIZE), LABEL.WithSize(46))
+        .button;
 }
 
 Button& AddExitButton(SceneObject& body) {
     return AddIconTextButton(body, "exitButton", "icons/home_white", "EXIT", Tone::Red,
-                             At(anchor::BOTTOM_RIGHT, {-16, 0}, CHOICE_SIZE), LABEL.WithSize(46)).button;
+                             At(anchor::BOTTOM_RIGHT, {-16, 0}, CHOICE_SIZE), LABEL.WithSize(46))
+        .button;
 }
 
 /// Above the restart and exit buttons.
@@ -74,8 +76,9 @@ Spot MainChoice() {
 
 void AddBunting(SceneObject& window, const Spot& spot) {
     auto& band = AddAt<engine::RawImage>(window, "bunting", spot);
-    band.texture = std::make_shared<engine::Texture>(engine::Bitmap::Load(engine::AssetPath("images/skin/checker.png")),
-                                                     engine::TextureOptions{.repeat = true});
+    band.texture = std::make_shared<engine::Texture>(
+        engine::Bitmap::Load(engine::AssetPath("images/skin/checker.png")),
+        engine::TextureOptions{.repeat = true});
     band.Object().Add<game::ScrollImageAnimation>().scrollSpeed = {BUNTING_SPEED, 0};
 }
 
@@ -93,13 +96,16 @@ void AddWinTitle(game::UiWinWindow& window) {
 
 void AddPrizes(game::UiWinWindow& window) {
     SceneObject& root = window.Object();
-    window.chestsConfigGroup = &engine::LoadConfig<game::ChestIconsConfig>(game::ChestIconsConfig::FILE);
+    window.chestsConfigGroup =
+        &engine::LoadConfig<game::ChestIconsConfig>(game::ChestIconsConfig::FILE);
 
     AddShine(root, palette::GOLD, At(anchor::CENTER, {0, 410}, {860, 860}));
     window.chestIcon = AddIcon(root, "chestIcon", {}, At(anchor::CENTER, {0, 420}, {460, 460}));
-    window.chestName = AddLabel(root, "chestName", "", HEADING, At(anchor::CENTER, {0, 160}, {800, 80}));
-    window.rewardMoney = AddPill(root, "cash", "rewardMoney", "icons/coin",
-                                 At(anchor::CENTER, {0, 30}, {520, 110})).value;
+    window.chestName =
+        AddLabel(root, "chestName", "", HEADING, At(anchor::CENTER, {0, 160}, {800, 80}));
+    window.rewardMoney =
+        AddPill(root, "cash", "rewardMoney", "icons/coin", At(anchor::CENTER, {0, 30}, {520, 110}))
+            .value;
 }
 
 core::RouletteMultiplierElement& AddRouletteCell(SceneObject& wheel, const RouletteCell& cell,
@@ -107,7 +113,8 @@ core::RouletteMultiplierElement& AddRouletteCell(SceneObject& wheel, const Roule
     const float angle = degrees * engine::DEG_TO_RAD;
     const Vec2 place = Vec2(std::sin(angle), std::cos(angle) - 1) * ROULETTE_RADIUS;
 
-    SceneObject& tile = AddTile(wheel, "cell", cell.tone, At(anchor::CENTER, place, CELL_SIZE)).Object();
+    SceneObject& tile =
+        AddTile(wheel, "cell", cell.tone, At(anchor::CENTER, place, CELL_SIZE)).Object();
     tile.SetLocalRotation(engine::Euler(0, 0, -degrees));
     AddLabel(tile, "label", fmt::format("x{}", cell.multiplier), HEADING);
 
@@ -162,7 +169,8 @@ void AddCollectButtons(game::UiWinWindow& window) {
 
     window.freeCollectButton =
         AddTextButton(window.Object(), "freeCollectButton", "COLLECT", Tone::Navy,
-                      At(anchor::CENTER, {0, -720}, CHOICE_SIZE), LABEL.WithSize(46)).button;
+                      At(anchor::CENTER, {0, -720}, CHOICE_SIZE), LABEL.WithSize(46))
+            .button;
     window.freeCollectButton->Object().Add<PopIn>();
 }
 
@@ -202,7 +210,8 @@ void BuildPausePopup(SceneObject& root) {
     const FrameView frame = AddFrame(root, "PAUSED", {FRAME_WIDTH, 540});
 
     popup.closeButton = AddIconTextButton(frame.body, "closeButton", "icons/play_white", "RESUME",
-                                          Tone::Green, MainChoice()).button;
+                                          Tone::Green, MainChoice())
+                            .button;
     popup.restartButton = AddRestartButton(frame.body);
     popup.exitButton = AddExitButton(frame.body);
 }

@@ -1,22 +1,21 @@
 #pragma once
 
+#include "core/haptics/IVibrationsService.h"
+#include "core/pause/IPauseService.h"
+#include "core/save/ISaveService.h"
+#include "core/scenes/ISceneService.h"
 #include "core/shared/IDamageable.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Template.h"
-#include "ui/pool/IObjectPool.h"
 #include "game/car/IPlayerCarService.h"
-#include "core/save/ISaveService.h"
 #include "game/config/LevelConfigLoader.h"
-#include "core/haptics/IVibrationsService.h"
-#include "core/pause/IPauseService.h"
-#include "core/scenes/ISceneService.h"
+#include "ui/pool/IObjectPool.h"
 
 namespace ui {
 class PoolableParticle;
 } // namespace ui
 
 namespace game {
-
 
 /// What collisions wear down in a race. A destroyed car explodes, the game slows down for a moment,
 /// and the car is put back in the right lane as good as new.

@@ -14,8 +14,10 @@ void PlayerCreator::OnFirstFrame() {
 }
 
 highway::Vexar_Player& PlayerCreator::SpawnPlayer() {
-    engine::SceneObject& car = vehicle::Drovik::SpawnJastel(carTemplate, spawnLocation->Position(),
-                                                            spawnLocation->Rotation(), true, true, true).Object();
+    engine::SceneObject& car =
+        vehicle::Drovik::SpawnJastel(carTemplate, spawnLocation->Position(),
+                                     spawnLocation->Rotation(), true, true, true)
+            .Object();
 
     player = car.Require<highway::Vexar_Player>();
     player->canCrash = true;

@@ -3,18 +3,17 @@
 #include "engine/async/Task.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "game/car/IPlayerCarService.h"
 #include "game/car/IRaceOnlyComponent.h"
 #include "game/car/IUserInput.h"
-#include "game/car/IPlayerCarService.h"
-#include "game/race/NitroService.h"
 #include "game/idle/CarUpgradesService.h"
+#include "game/race/NitroService.h"
 
 namespace vehicle {
 class Drovik_CarController;
 }
 
 namespace game {
-
 
 /// Works the pedals in a race: cruises up to the power upgrade's speed and, while the screen is not
 /// held, brakes behind the traffic in the right lane. Speeds are in km/h.

@@ -5,7 +5,6 @@
 
 namespace game {
 
-
 /// Shows the car's flame while nitro burns. Outside a race it does nothing.
 class RaceCarNitro final : public engine::Component {
 public:

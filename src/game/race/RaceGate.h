@@ -9,7 +9,6 @@ class Collider;
 
 namespace game {
 
-
 /// An arch over the racing road. Its object carries a box collider, which is its trigger.
 class RaceGate final : public engine::Component {
 public:

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/car/IPlayerCarService.h"
 #include "game/car/IRaceOnlyComponent.h"
 #include "game/car/IUserInput.h"
-#include "game/car/IPlayerCarService.h"
 
 namespace game {
-
 
 /// The race's one control: the left lane while the screen is held, the right one otherwise.
 class RaceLaneInputHandler final : public engine::Component, public IRaceOnlyComponent {

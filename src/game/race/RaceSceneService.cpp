@@ -45,8 +45,12 @@ RaceSceneService::RaceSceneService(const RaceLevelConfig& raceConfig, TrackBuild
                                    core::CurtainService& curtainService,
                                    LevelConfigLoader& configLoader,
                                    core::ISceneService& sceneService)
-    : _raceConfig(raceConfig), _trackBuilder(trackBuilder), _cameraService(cameraService),
-      _carService(carService), _trafficService(trafficService), _curtainService(curtainService),
+    : _raceConfig(raceConfig),
+      _trackBuilder(trackBuilder),
+      _cameraService(cameraService),
+      _carService(carService),
+      _trafficService(trafficService),
+      _curtainService(curtainService),
       _configLoader(configLoader) {
     // A time-out behind the closing curtain would stop the time that the scene switch waits on.
     sceneService.OnBeforeSceneLoad.Subscribe(this, [this] { _timer.Pause(); });

@@ -4,11 +4,10 @@
 #include "core/scenes/ISceneService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/IPopupService.h"
 #include "game/race/RatingService.h"
+#include "ui/popups/IPopupService.h"
 
 namespace game {
-
 
 /// The idle screen's race button. It is locked until the player has driven far enough.
 class UiRacePanel final : public engine::Component {

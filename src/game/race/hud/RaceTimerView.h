@@ -7,7 +7,6 @@
 
 namespace game {
 
-
 /// The race clock, and the flash of the seconds that a gate adds.
 class RaceTimerView final : public engine::Component {
 public:

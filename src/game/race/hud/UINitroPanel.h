@@ -7,7 +7,6 @@
 
 namespace game {
 
-
 /// The nitro button, with the charges that are left and what remains of the burn.
 class UINitroPanel final : public engine::Component {
 public:

@@ -6,7 +6,6 @@
 
 namespace game {
 
-
 /// The car's health. The back bar lags behind the front one, to show what a hit has cost.
 class UiHealthBar final : public engine::Component {
 public:

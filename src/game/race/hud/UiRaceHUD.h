@@ -3,11 +3,10 @@
 #include "core/windows/UiWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "ui/popups/IPopupService.h"
 #include "game/race/RaceSceneService.h"
+#include "ui/popups/IPopupService.h"
 
 namespace game {
-
 
 /// The window that is up while the race runs.
 class UiRaceHUD final : public core::UiWindow {

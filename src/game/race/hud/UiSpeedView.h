@@ -6,7 +6,6 @@
 
 namespace game {
 
-
 /// The race's speedometer, with the gear and the engine's revolutions.
 class UiSpeedView final : public engine::Component {
 public:

@@ -11,7 +11,6 @@
 
 namespace game {
 
-
 /// Offers to revive, restart or leave a race that has run out of time.
 class UiLooseWindow final : public core::UiWindow {
 public:

@@ -5,7 +5,6 @@
 
 namespace game {
 
-
 /// Switches between the race's HUD, lose window and win window.
 class UiRaceMainCanvas final : public core::UiBaseMainCanvas {
 public:

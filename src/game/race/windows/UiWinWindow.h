@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/chests/LootRarity.h"
-#include "ui/popups/IPopupService.h"
 #include "game/race/RaceLevelConfig.h"
+#include "ui/popups/IPopupService.h"
 
 namespace game {
 
