@@ -2,8 +2,8 @@
 
 #include "engine/injection/Container.h"
 #include "engine/scene/Component.h"
-#include "game/config/LevelConfigLoader.h"
 #include "engine/scene/Handle.h"
+#include "game/config/LevelConfigLoader.h"
 #include "game/garage/GarageCameraTargetPositions.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "core/save/ISaveService.h"
 #include "engine/injection/Container.h"
 #include "game/car/PlayerCarServices.h"
-#include "game/idle/CarUpgradeConfig.h"
 #include "game/config/LevelConfigLoader.h"
+#include "game/idle/CarUpgradeConfig.h"
 #include "game/idle/CarUpgradesService.h"
 
 namespace game {

@@ -22,8 +22,8 @@ public:
     static constexpr int UNLOCK_DELAY_MSEC = 800;
 
     CarTuningService(core::ISaveService& saveService, CarUpgradesService& carUpgrades,
-                     IPlayerCarService& carService, core::IVibrationsService& vibrationService, core::IAudioService& audioService,
-                   core::IAnalyticsService& analyticsService);
+                     IPlayerCarService& carService, core::IVibrationsService& vibrationService,
+                     core::IAudioService& audioService, core::IAnalyticsService& analyticsService);
 
     [[nodiscard]] CarDataItem& CurrentCar() const;
 
