@@ -1,0 +1,52 @@
+#include "content/race/RaceCarParts.h"
+
+#include "content/race/RaceEffects.h"
+#include "engine/physics/Collider.h"
+#include "game/race/CarHealth.h"
+#include "game/race/PlayerBodyTag.h"
+#include "game/race/RaceCarMovementHandler.h"
+#include "game/race/RaceCarNitro.h"
+#include "game/race/RaceLaneInputHandler.h"
+#include "game/race/RaceNpcDetector.h"
+#include "game/traffic/SimpleTrafficCar.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+/// A little beyond the longest braking distance: a released car eases off for whatever it sees.
+constexpr float DETECTOR_RANGE = 50.0F;
+
+constexpr float EXPLOSION_HEIGHT = 0.9F;
+constexpr float FLAME_HEIGHT = 0.4F;
+
+void AddHealth(SceneObject& car) {
+    auto& health = car.Add<game::CarHealth>();
+    health.hitEffect = {"HitEffect", BuildHitEffect};
+    health.explosionEffect = {"ExplosionEffect", BuildExplosionEffect};
+    health.explosionSpawnPosition = car.AddChild("explosionSpawnPosition");
+    health.explosionSpawnPosition->SetLocalPosition(engine::UP * EXPLOSION_HEIGHT);
+}
+
+} // namespace
+
+void AddRaceParts(SceneObject& car) {
+    auto& detector = car.Add<game::RaceNpcDetector>();
+    detector.range = DETECTOR_RANGE;
+    detector.othersMask = engine::LayerMask::Of({game::SimpleTrafficCar::LAYER});
+
+    car.Add<game::RaceCarMovementHandler>();
+    car.Add<game::RaceLaneInputHandler>();
+    AddHealth(car);
+
+    const auto& body = *car.GetInChildren<engine::BoxCollider>();
+    body.Object().GetOrAdd<game::PlayerBodyTag>();
+
+    const Vec3 tail{0, FLAME_HEIGHT, body.center.z - body.size.z / 2};
+    car.Add<game::RaceCarNitro>().fireEffect = AddNitroFlame(car, tail);
+}
+
+} // namespace content
