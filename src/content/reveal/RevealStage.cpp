@@ -1,9 +1,9 @@
 #include "content/reveal/RevealStage.h"
 
+#include "content/cars/CarModels.h"
 #include "content/vehicle/ProvingGround.h"
 #include "content/vehicle/VehicleKit.h"
 #include "content/vehicle/VehicleSetup.h"
-#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/scene/SceneLoader.h"
@@ -57,24 +57,12 @@ VehicleSetup StageSetup(const SceneObject& car) {
     return setup;
 }
 
-void AddStockModel(SceneObject& root, const std::string& id) {
-    for (const engine::ModelNode& node : engine::Model::Load("cars/" + id).Root().children) {
-        const engine::ModelNode* stock = node.Find(node.name + "_stock");
-        (stock != nullptr ? *stock : node).Instantiate(root);
-    }
-
-    const engine::ModelNode& wheel = engine::Model::Load("cars/wheels").Node("wheels_stock_" + id);
-    for (const std::string_view hub : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
-        const float yaw = hub.ends_with('L') ? 180 : 0;
-        wheel.Instantiate(root.Descendant(hub)).SetLocalRotation(engine::Euler(0, yaw, 0));
-    }
-    root.Add<engine::BlobShadow>();
-}
-
 vehicle::Drovik_Input& AddWaitingCar(const game::LevelConfig& project) {
     SceneObject& holder = SceneObject::Create("CarHolder");
     SceneObject& car = holder.AddChild("Car");
-    AddStockModel(car, project.car.substr(5));
+    AddStockModel(car, CarOfTemplate(project.car));
+    AddBlobShadow(car, CarOfTemplate(project.car));
+
     const VehicleSetup setup = StageSetup(car);
     AddVehicleKit(car, setup);
 

@@ -3,12 +3,12 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/car/IPlayerCarService.h"
 #include "highway/lanes/Vexar_LaneManager.h"
 
 namespace game {
 
 class IdleNpcDetector;
-class IPlayerCarService;
 
 /// Steers the car: holds it on one of the two lanes, changes lanes when asked, and in idle mode
 /// overtakes by itself. It goes by world x alone, so the road must run roughly along z.

@@ -3,10 +3,9 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "game/car/IIdleOnlyComponent.h"
+#include "game/car/IPlayerCarService.h"
 
 namespace game {
-
-class IPlayerCarService;
 
 /// Turns the idle car's body along its lane, the more firmly the faster it goes.
 class CarSteeringHelper final : public engine::Component, public IIdleOnlyComponent {

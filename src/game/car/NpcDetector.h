@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Layer.h"
+#include "game/car/IPlayerCarService.h"
 
 namespace engine {
 class Collider;
@@ -10,7 +11,6 @@ class Collider;
 
 namespace game {
 
-class IPlayerCarService;
 class SimpleTrafficCar;
 
 /// Looks for traffic ahead of the player's car. Each mode has its own, which works out its answers

@@ -5,13 +5,14 @@
 
 #include "game/idle/CarUpgradeConfig.h"
 #include "game/race/RaceLevelConfig.h"
+#include "game/tuning/TuningConfig.h"
 
 namespace game {
 
 // Described here, so that those who include the header need not know every table.
 BOOST_DESCRIBE_STRUCT(LevelConfig, (),
-                      (car, carForGarage, upgradeConfig, raceLevelConfig, fogColor, skybox,
-                       idleBiomes, racingBiomes))
+                      (car, carForGarage, upgradeConfig, tuningConfig, raceLevelConfig, fogColor,
+                       skybox, idleBiomes, racingBiomes))
 
 void ReadJson(const engine::JsonReader& reader, LevelConfig& config) {
     engine::serialization::ReadRecord(reader, config);

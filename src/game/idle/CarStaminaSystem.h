@@ -2,11 +2,10 @@
 
 #include "engine/injection/Lifecycle.h"
 #include "engine/scene/Event.h"
+#include "game/idle/BoostersService.h"
+#include "game/idle/CarUpgradesService.h"
 
 namespace game {
-
-class BoostersService;
-class CarUpgradesService;
 
 /// The fatigue bar of the idle drive: fills while the player drives and recovers at rest. A full
 /// bar ends the drive. Not saved; every visit to the idle scene starts fresh.

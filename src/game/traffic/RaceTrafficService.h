@@ -6,14 +6,14 @@
 #include "engine/injection/Installer.h"
 #include "engine/injection/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
+#include "game/car/IPlayerCarService.h"
+#include "game/race/RaceLevelConfig.h"
+#include "game/traffic/TrafficConfig.h"
 
 namespace game {
 
-class IPlayerCarService;
 class RaceSceneService;
 class SimpleTrafficCar;
-class TrafficConfig;
-struct RaceLevelConfig;
 
 /// A race's traffic: a stream of cars in each lane, the left one with the race's own direction and
 /// speed. Those left behind are removed.

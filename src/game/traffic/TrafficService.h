@@ -5,11 +5,10 @@
 #include "engine/injection/Installer.h"
 #include "engine/injection/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
+#include "game/car/PlayerCarServices.h"
+#include "game/traffic/TrafficConfig.h"
 
 namespace game {
-
-class IdlePlayerCarService;
-class TrafficConfig;
 
 /// The idle road's traffic: cars ahead of the player in alternating lanes, now and then three in a
 /// row. Those left behind are removed.

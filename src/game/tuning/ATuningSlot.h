@@ -5,10 +5,10 @@
 
 #include "engine/scene/Component.h"
 #include "game/garage/GarageCameraTargetPositions.h"
+#include "game/tuning/CarTuningService.h"
 
 namespace game {
 
-class CarTuningService;
 struct TuningItemConfig;
 
 /// A place on a car that can be tuned: it knows its variants and how to show one of them.

@@ -1,0 +1,55 @@
+#include "game/idle/IdleSceneService.h"
+
+#include "engine/async/Wait.h"
+#include "engine/scene/Template.h"
+#include "game/tuning/CarAttachments.h"
+#include "highway/player/Vexar_GamePlayManager.h"
+#include "highway/road/Vexar_CurvedRoad.h"
+
+namespace game {
+namespace {
+
+/// Time for the car to settle and the camera to find it.
+constexpr float SETTLE_SECONDS = 0.5F;
+
+const highway::RoadList& BuildRoad(const std::vector<std::string>& templates) {
+    std::vector<highway::Vexar_CurvedRoad*> pieces;
+    for (const std::string& key : templates) {
+        engine::SceneObject& piece = engine::Instantiate(engine::LoadTemplate(key));
+        pieces.push_back(&piece.Require<highway::Vexar_CurvedRoad>());
+    }
+
+    highway::Vexar_CurvedRoadManager& roads = *highway::Vexar_CurvedRoadManager::Instance();
+    roads.Init(pieces);
+    return roads.spawnedRoads;
+}
+
+} // namespace
+
+IdleSceneService::IdleSceneService(LevelConfigLoader& configLoader, IPlayerCarService& carService,
+                                   core::CurtainService& curtain, core::ISaveService& saveService,
+                                   SplinePathFollower& cameraAnchor)
+    : _configLoader(configLoader),
+      _carService(carService),
+      _curtain(curtain),
+      _saveService(saveService),
+      _cameraAnchor(cameraAnchor) {}
+
+engine::Task<> IdleSceneService::SetUp() {
+    _curtain.AddBlocker();
+
+    const LevelConfig& level = _configLoader.Load();
+    const highway::RoadList& road = BuildRoad(level.idleBiomes);
+
+    _carService.Assign(
+        highway::Vexar_GamePlayManager::Instance()->SpawnPlayer(engine::LoadTemplate(level.car)));
+    if (CarAttachments* attachments = _carService.Attachments()) {
+        attachments->SetSaveService(_saveService);
+    }
+    _cameraAnchor.Init(road);
+
+    co_await engine::Seconds(SETTLE_SECONDS);
+    _curtain.RemoveBlockers();
+}
+
+} // namespace game
