@@ -1,12 +1,14 @@
 #include "content/Catalogue.h"
 
 #include "content/chests/Chests.h"
+#include "content/road/Roads.h"
 #include "content/shell/Shell.h"
 
 namespace content {
 
 void RegisterTemplates() {
     RegisterShellTemplates();
+    RegisterRoadTemplates();
     RegisterChestTemplates();
 }
 

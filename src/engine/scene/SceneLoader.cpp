@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -97,6 +98,7 @@ void SceneLoader::Activate(int index) {
     OnSceneUnloaded.Invoke();
 
     _activeIndex = index;
+    _loadedAt = Time::Now();
     _active = std::make_unique<SceneContext>(&ProjectContainer());
     _active->Build(_scenes[index].build);
     OnSceneLoaded.Invoke();

@@ -54,6 +54,9 @@ public:
     [[nodiscard]] int ActiveIndex() const { return _activeIndex; }
     [[nodiscard]] std::string ActiveName() const;
 
+    /// The scaled time at which the active scene was loaded.
+    [[nodiscard]] double LoadedAt() const { return _loadedAt; }
+
     /// The active scene's container, or the project's while there is no scene.
     [[nodiscard]] Container& ActiveContainer();
     [[nodiscard]] Container& ProjectContainer() { return _project->GetContainer(); }
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<SceneContext> _project;
     std::unique_ptr<SceneContext> _active;
     int _activeIndex = -1;
+    double _loadedAt = 0;
 };
 
 [[nodiscard]] SceneLoader& Scenes();

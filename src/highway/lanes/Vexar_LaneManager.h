@@ -23,7 +23,7 @@ public:
     engine::Vec3 FindClosestPointOnLane(const Vexar_Lane* lane, engine::Vec3 targetPosition,
                                         engine::Vec3& pathDirection) const;
 
-    /// The lane with the waypoint nearest to `point`. Null, with an error, when none is laid.
+    /// The lane that passes nearest to `point`. Null, with an error, when none is laid.
     [[nodiscard]] const Lane* FindLaneByPoint2(const engine::SceneObject& point) const;
     [[nodiscard]] Vexar_Lane* FindLaneByPoint(const engine::SceneObject& point) const;
 

@@ -6,7 +6,7 @@
 
 namespace highway {
 
-/// Objects that mark a line in the world: the road's bones, or a lane's waypoints.
+/// Objects that mark a line in the world, in ascending z: the road's bones, or a lane's waypoints.
 using Polyline = std::vector<engine::Handle<engine::SceneObject>>;
 
 /// The place on a line that is nearest to some position. The default is the answer of a line with
