@@ -4,8 +4,8 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneLoader.h"
 #include "highway/lanes/Vexar_LaneManager.h"
-#include "vehicle/Drovik_CarController.h"
 #include "ui/popups/IPopupService.h"
+#include "vehicle/Drovik_CarController.h"
 
 namespace playtest {
 namespace {

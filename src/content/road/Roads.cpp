@@ -22,7 +22,8 @@ using engine::Vec3;
 
 namespace {
 
-constexpr const char* LOCATIONS[] = {"forest", "coast", "farmland", "desert", "snow", "city", "canyon", "blossom", "neon"};
+constexpr const char* LOCATIONS[] = {"forest", "coast",  "farmland", "desert", "snow",
+                                     "city",   "canyon", "blossom",  "neon"};
 constexpr int PIECES_PER_LOCATION = 3;
 
 constexpr float LANE_OFFSET = 1.6F;
@@ -69,7 +70,8 @@ void BuildRoadPiece(SceneObject& piece, const engine::ModelNode& model) {
     std::vector<Vec3> centerLine;
     for (const engine::ModelNode& node : model.children) {
         if (node.name == "Spline") {
-            std::ranges::transform(node.children, std::back_inserter(centerLine), &engine::ModelNode::position);
+            std::ranges::transform(node.children, std::back_inserter(centerLine),
+                                   &engine::ModelNode::position);
         } else {
             node.Instantiate(piece);
         }
@@ -100,9 +102,10 @@ void RegisterRoadTemplates() {
 
     for (const char* location : LOCATIONS) {
         for (int index = 0; index < PIECES_PER_LOCATION; ++index) {
-            engine::RegisterTemplate(fmt::format("Roads/{}/{}", location, index), [=](SceneObject& piece) {
-                BuildRoadPiece(piece, ModelOf(location).Node(fmt::format("Piece{}", index)));
-            });
+            engine::RegisterTemplate(
+                fmt::format("Roads/{}/{}", location, index), [=](SceneObject& piece) {
+                    BuildRoadPiece(piece, ModelOf(location).Node(fmt::format("Piece{}", index)));
+                });
         }
     }
 }

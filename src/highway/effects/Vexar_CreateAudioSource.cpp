@@ -11,9 +11,11 @@ constexpr float DOPPLER_LEVEL = 0.5F;
 
 } // namespace
 
-engine::AudioSource& Vexar_CreateAudioSource::NewAudioSource(engine::SceneObject& owner, const Options& options) {
+engine::AudioSource& Vexar_CreateAudioSource::NewAudioSource(engine::SceneObject& owner,
+                                                             const Options& options) {
     engine::SceneObject* holder = owner.FindChild(HOLDER_NAME);
-    engine::SceneObject& object = (holder != nullptr ? *holder : owner.AddChild(HOLDER_NAME)).AddChild(options.audioName);
+    engine::SceneObject& object =
+        (holder != nullptr ? *holder : owner.AddChild(HOLDER_NAME)).AddChild(options.audioName);
 
     auto& source = object.Add<engine::AudioSource>();
     source.mixerGroup = options.audioMixer;

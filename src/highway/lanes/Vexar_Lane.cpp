@@ -34,7 +34,8 @@ void Vexar_Lane::UpdateWaypoints() {
     }
 }
 
-void Vexar_Lane::PlaceBeside(engine::SceneObject& waypoint, const engine::SceneObject& pathPoint) const {
+void Vexar_Lane::PlaceBeside(engine::SceneObject& waypoint,
+                             const engine::SceneObject& pathPoint) const {
     waypoint.SetPose(pathPoint.Position() + engine::RIGHT * initialDistance, pathPoint.Rotation());
 }
 

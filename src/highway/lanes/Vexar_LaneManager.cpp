@@ -13,7 +13,8 @@ Vexar_LaneManager* Vexar_LaneManager::Instance() {
     return engine::FindInstance<Vexar_LaneManager>();
 }
 
-Vec3 Vexar_LaneManager::FindClosestPointOnLane(const Vexar_Lane* lane, Vec3 targetPosition, Vec3& pathDirection) const {
+Vec3 Vexar_LaneManager::FindClosestPointOnLane(const Vexar_Lane* lane, Vec3 targetPosition,
+                                               Vec3& pathDirection) const {
     const auto isAsked = [lane](const Lane& listed) { return listed.lane == lane; };
     if (lane == nullptr || std::ranges::none_of(lanes, isAsked)) {
         pathDirection = engine::FORWARD;
@@ -22,7 +23,8 @@ Vec3 Vexar_LaneManager::FindClosestPointOnLane(const Vexar_Lane* lane, Vec3 targ
     return lane->FindClosestPointOnPath(targetPosition, pathDirection);
 }
 
-const Vexar_LaneManager::Lane* Vexar_LaneManager::FindLaneByPoint2(const engine::SceneObject& point) const {
+const Vexar_LaneManager::Lane* Vexar_LaneManager::FindLaneByPoint2(
+    const engine::SceneObject& point) const {
     const Lane* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();
 
@@ -32,7 +34,8 @@ const Vexar_LaneManager::Lane* Vexar_LaneManager::FindLaneByPoint2(const engine:
         }
 
         const Vec3 closest = listed.lane->FindClosestPointOnPath(point.Position());
-        if (const float distance = glm::distance(closest, point.Position()); distance < nearestDistance) {
+        if (const float distance = glm::distance(closest, point.Position());
+            distance < nearestDistance) {
             nearest = &listed;
             nearestDistance = distance;
         }
@@ -91,7 +94,8 @@ void Vexar_LaneManager::UpdateWaypoints() {
 }
 
 void Vexar_LaneManager::OnEnable() {
-    Vexar_CurvedRoadManager::OnAllRoadsAligned().Subscribe(this, &Vexar_LaneManager::CreateWaypoints);
+    Vexar_CurvedRoadManager::OnAllRoadsAligned().Subscribe(this,
+                                                           &Vexar_LaneManager::CreateWaypoints);
     Vexar_CurvedRoadManager::OnRoadAligned().Subscribe(this, &Vexar_LaneManager::UpdateWaypoints);
 }
 

@@ -39,7 +39,8 @@ Vexar_Player& Vexar_GamePlayManager::SpawnPlayer(const engine::Template& car) {
 
 void Vexar_GamePlayManager::SpawnPlayer() {
     const auto& cars = Vexar_PlayerCars::Instance().cars;
-    const int index = std::clamp(selectedCarIndex, 0, std::max(static_cast<int>(cars.size()) - 1, 0));
+    const int index =
+        std::clamp(selectedCarIndex, 0, std::max(static_cast<int>(cars.size()) - 1, 0));
     Spawn(engine::LoadTemplate(cars.at(index).playerCar), false);
 }
 
@@ -58,7 +59,8 @@ engine::Task<> Vexar_GamePlayManager::CheckDayTime() {
 void Vexar_GamePlayManager::CrashedPlayer(Vexar_Player& crashedPlayer, const RunRewards& scores) {
     gameStarted = false;
     Vexar_Events::Event_OnPlayerDied(crashedPlayer, scores);
-    engine::CallAfter(this, SECONDS_BEFORE_FINISH, [this] { FinishRace(); }, engine::Clock::Unscaled);
+    engine::CallAfter(
+        this, SECONDS_BEFORE_FINISH, [this] { FinishRace(); }, engine::Clock::Unscaled);
 }
 
 void Vexar_GamePlayManager::FinishRace() const {
@@ -90,7 +92,8 @@ void Vexar_GamePlayManager::CreateSpawnLocation() {
 
 void Vexar_GamePlayManager::OnCreate() {
     Time::SetScale(1);
-    PerRun<engine::Audio>().listenerVolume = PerRun<engine::Preferences>().GetFloat("MasterVolume", 1);
+    PerRun<engine::Audio>().listenerVolume =
+        PerRun<engine::Preferences>().GetFloat("MasterVolume", 1);
     PerRun<engine::Audio>().listenerPaused = false;
 
     if (auto* options = engine::FindComponent<IOptionsScreen>()) {
@@ -126,7 +129,8 @@ engine::Task<> Vexar_GamePlayManager::CountDown() {
 engine::Task<> Vexar_GamePlayManager::FadeSoundIn() {
     float& volume = PerRun<engine::Audio>().listenerVolume;
     for (float elapsed = 0; elapsed < FADE_IN_SECONDS; elapsed += Time::Delta()) {
-        volume = engine::MoveTowards(volume, Vexar_API::GetAudioVolume(), VOLUME_PER_SECOND * Time::Delta());
+        volume = engine::MoveTowards(volume, Vexar_API::GetAudioVolume(),
+                                     VOLUME_PER_SECOND * Time::Delta());
         co_await engine::NextFrame();
     }
     volume = Vexar_API::GetAudioVolume();

@@ -75,7 +75,8 @@ void Vexar_Player::ResetVehicleSimple() {
 
 void Vexar_Player::ResetVehicle() {
     if (const SceneObject* point = PathManager().closestPathPointToPlayer.Get()) {
-        Object().SetPose(point->Position() + point->TransformDirection(RESET_OFFSET), point->Rotation());
+        Object().SetPose(point->Position() + point->TransformDirection(RESET_OFFSET),
+                         point->Rotation());
         ResetVehicleSimple();
     }
 }
@@ -88,17 +89,23 @@ void Vexar_Player::SetRigidbodySettings() const {
 }
 
 void Vexar_Player::OnCreate() {
-    hornSource = Vexar_CreateAudioSource::NewAudioSource(
-        Object(), {.audioMixer = mixer, .audioName = "Horn", .minDistance = 10, .maxDistance = 100,
-                   .audioClip = Settings().hornClip, .loop = true});
+    hornSource =
+        Vexar_CreateAudioSource::NewAudioSource(Object(), {.audioMixer = mixer,
+                                                           .audioName = "Horn",
+                                                           .minDistance = 10,
+                                                           .maxDistance = 100,
+                                                           .audioClip = Settings().hornClip,
+                                                           .loop = true});
 
     Rigid().OnCollisionEnter.Subscribe(this, &Vexar_Player::TakeHit);
-    engine::Runtime::Current().OriginShifted.Subscribe(this, [this](Vec3 offset) { _previousPosition += offset; });
+    engine::Runtime::Current().OriginShifted.Subscribe(
+        this, [this](Vec3 offset) { _previousPosition += offset; });
 }
 
 void Vexar_Player::OnEnable() {
     CloseGroundGap();
-    for (auto* wheel : Object().GetAllInChildren<engine::WheelCollider>(engine::Search::IncludeInactive)) {
+    for (auto* wheel :
+         Object().GetAllInChildren<engine::WheelCollider>(engine::Search::IncludeInactive)) {
         wheel->forceAppPointDistance = FORCE_POINT_DISTANCE;
     }
 }
@@ -148,7 +155,8 @@ void Vexar_Player::CheckOffRoad() {
     }
 
     const Vec3 position = Object().Position();
-    if (glm::distance(position, PathManager().FindClosestPointOnPath(position)) > road->roadWidth + OFF_ROAD_MARGIN) {
+    if (glm::distance(position, PathManager().FindClosestPointOnPath(position)) >
+        road->roadWidth + OFF_ROAD_MARGIN) {
         const Vexar_Lane& lane = *LaneManager()->lanes.at(Vexar_LaneManager::RESPAWN_LANE).lane;
         Object().SetPosition(lane.FindClosestPointOnPath(position) + engine::UP);
         Rigid().SetVelocity({});

@@ -118,7 +118,8 @@ void Vexar_Player::KeepScore() {
 
     const bool isFast = speed >= static_cast<float>(Settings().minimumSpeedForHighSpeed);
     CountStretch(isFast, highSpeedCurrent, highSpeedTotal);
-    CountStretch(isFast && oppositeDirection && mode == Mode::TwoWay, opposideDirectionCurrent, opposideDirectionTotal);
+    CountStretch(isFast && oppositeDirection && mode == Mode::TwoWay, opposideDirectionCurrent,
+                 opposideDirectionTotal);
     comboTime += Time::Delta();
 
     if (mode == Mode::TimeAttack) {
@@ -132,7 +133,8 @@ void Vexar_Player::KeepScore() {
 
 void Vexar_Player::TakeHit(const engine::Collision& collision) {
     const float force = glm::length(collision.impulse) / IMPULSE_UNIT;
-    if (!IsInRun() || !canCrash || !TrafficLayer().Contains(collision.collider.Object().GetLayer()) ||
+    if (!IsInRun() || !canCrash ||
+        !TrafficLayer().Contains(collision.collider.Object().GetLayer()) ||
         force < static_cast<float>(Settings().minimumCollisionForGameOver)) {
         return;
     }
@@ -148,25 +150,30 @@ void Vexar_Player::TakeHit(const engine::Collision& collision) {
 }
 
 void Vexar_Player::WatchSide(Vec3 direction, std::string& trafficCarName) {
-    for (const auto& hit : engine::Physics::RaycastAll(CenterOfMass(), direction, NEAR_MISS_REACH, TrafficLayer())) {
+    for (const auto& hit :
+         engine::Physics::RaycastAll(CenterOfMass(), direction, NEAR_MISS_REACH, TrafficLayer())) {
         if (const engine::Rigidbody* body = hit.collider->AttachedRigidbody()) {
             trafficCarName = body->Name();
             return;
         }
     }
 
-    if (!trafficCarName.empty() && speed > static_cast<float>(Settings().minimumSpeedForGainScore)) {
+    if (!trafficCarName.empty() &&
+        speed > static_cast<float>(Settings().minimumSpeedForGainScore)) {
         ++combo;
         ++nearMisses;
         comboTime = 0;
         maxCombo = std::max(maxCombo, combo);
-        score += engine::Clamp(static_cast<float>(combo) / COMBO_PER_MULTIPLE, 1, HIGHEST_MULTIPLE) * NEAR_MISS_SCORE;
+        score +=
+            engine::Clamp(static_cast<float>(combo) / COMBO_PER_MULTIPLE, 1, HIGHEST_MULTIPLE) *
+            NEAR_MISS_SCORE;
     }
     trafficCarName.clear();
 }
 
 void Vexar_Player::AskToMakeWay() const {
-    const auto hit = engine::Physics::Raycast(CenterOfMass(), Object().Forward(), HIGH_BEAM_REACH, TrafficLayer());
+    const auto hit = engine::Physics::Raycast(CenterOfMass(), Object().Forward(), HIGH_BEAM_REACH,
+                                              TrafficLayer());
     if (!hit || !CarController().Lights()->highBeamHeadlights) {
         return;
     }
@@ -178,7 +185,8 @@ void Vexar_Player::AskToMakeWay() const {
 
 void Vexar_Player::SoundHorn() const {
     const bool isOn = CarController().Lights()->highBeamHeadlights;
-    hornSource->volume = engine::Lerp(hornSource->volume, isOn ? 1 : 0, HORN_RESPONSE * Time::Delta());
+    hornSource->volume =
+        engine::Lerp(hornSource->volume, isOn ? 1 : 0, HORN_RESPONSE * Time::Delta());
 
     if (!isOn) {
         hornSource->Stop();

@@ -22,7 +22,8 @@ constexpr const char* MUSIC_VOLUME = "MusicVolume";
 constexpr const char* DRAW_DISTANCE = "DrawDistance";
 constexpr const char* SHADOWS = "Shadows";
 constexpr const char* POST_PROCESSING = "PP";
-constexpr std::array BEST_SCORES{"bestScoreOneWay", "bestScoreTwoWay", "bestScoreTimeAttack", "bestScoreBomb"};
+constexpr std::array BEST_SCORES{"bestScoreOneWay", "bestScoreTwoWay", "bestScoreTimeAttack",
+                                 "bestScoreBomb"};
 constexpr int CONTROLLER_COUNT = 4;
 
 struct Profile {
@@ -92,7 +93,8 @@ float Vexar_API::GetTotalPlayedTime() {
 
 void Vexar_API::SetTotalPlayedTime() {
     double& countedUntil = engine::PerRun<Profile>().countedUntil;
-    const double uncounted = engine::Time::Now() - std::max(countedUntil, engine::Scenes().LoadedAt());
+    const double uncounted =
+        engine::Time::Now() - std::max(countedUntil, engine::Scenes().LoadedAt());
 
     countedUntil = engine::Time::Now();
     Store().SetFloat(PLAYED_TIME, GetTotalPlayedTime() + static_cast<float>(uncounted));
@@ -128,7 +130,8 @@ std::vector<int> Vexar_API::UnlockedVehicles() {
 
 Vexar_API::HighScores Vexar_API::GetHighScores() {
     HighScores scores{};
-    std::ranges::transform(BEST_SCORES, scores.begin(), [](const char* key) { return Store().GetInt(key); });
+    std::ranges::transform(BEST_SCORES, scores.begin(),
+                           [](const char* key) { return Store().GetInt(key); });
     return scores;
 }
 
@@ -207,7 +210,8 @@ int Vexar_API::GetControllerType() {
 void Vexar_API::SetControllerType(int controllerIndex) {
     if (controllerIndex >= 0 && controllerIndex < CONTROLLER_COUNT) {
         Store().SetInt("ControllerType", controllerIndex);
-        vehicle::Drovik::SetMobileController(static_cast<vehicle::MobileController>(controllerIndex));
+        vehicle::Drovik::SetMobileController(
+            static_cast<vehicle::MobileController>(controllerIndex));
     }
     Vexar_Events::Event_OnOptionsChanged();
 }

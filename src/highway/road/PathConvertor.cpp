@@ -26,7 +26,8 @@ void PathConvertor::Convert() {
 std::vector<engine::Vec3> PathConvertor::SampleSplinePoints() const {
     std::vector<engine::Vec3> points;
     for (int i = 0; i < pathPointsCount; ++i) {
-        points.push_back(splineContainer->Position(static_cast<float>(i) / static_cast<float>(pathPointsCount - 1)));
+        points.push_back(splineContainer->Position(static_cast<float>(i) /
+                                                   static_cast<float>(pathPointsCount - 1)));
     }
     return points;
 }

@@ -22,7 +22,8 @@ PointOnLine ClosestPointOn(const Polyline& line, Vec3 target) {
     // A line advances in z, so the answer lies no further along z than any one point is away.
     const auto level = std::ranges::lower_bound(line.begin(), line.end() - 1, target.z, {}, ZOf);
     const float reach = glm::distance((*level)->Position(), target);
-    auto start = std::ranges::lower_bound(line.begin() + 1, line.end() - 1, target.z - reach, {}, ZOf) - 1;
+    auto start =
+        std::ranges::lower_bound(line.begin() + 1, line.end() - 1, target.z - reach, {}, ZOf) - 1;
 
     PointOnLine closest;
     float closestDistance = std::numeric_limits<float>::infinity();
@@ -45,7 +46,8 @@ Vec3 ProjectPointOnLineSegment(Vec3 pointA, Vec3 pointB, Vec3 point) {
     if (IsZero(along)) {
         return pointA;
     }
-    return engine::Lerp(pointA, pointB, glm::dot(point - pointA, along) / engine::SquaredLength(along));
+    return engine::Lerp(pointA, pointB,
+                        glm::dot(point - pointA, along) / engine::SquaredLength(along));
 }
 
 Polyline SortByZPosition(Polyline points) {

@@ -7,7 +7,8 @@
 namespace highway {
 
 void Vexar_BarrierCollisionProtector::OnCreate() {
-    Object().Require<engine::Collider>().OnTriggerStay.Subscribe(this, &Vexar_BarrierCollisionProtector::PushBack);
+    Object().Require<engine::Collider>().OnTriggerStay.Subscribe(
+        this, &Vexar_BarrierCollisionProtector::PushBack);
 }
 
 void Vexar_BarrierCollisionProtector::PushBack(const engine::Collider& other) const {

@@ -18,7 +18,8 @@ void Vexar_CurvedRoad::InitLists() {
     }
 }
 
-void Vexar_CurvedRoad::InitLists(std::vector<engine::Vec3> positions, std::vector<engine::Quat> rotations) {
+void Vexar_CurvedRoad::InitLists(std::vector<engine::Vec3> positions,
+                                 std::vector<engine::Quat> rotations) {
     initialPositions = std::move(positions);
     initialRotations = std::move(rotations);
 }
@@ -40,7 +41,8 @@ void Vexar_CurvedRoad::UpdateEverything() {
     for (std::size_t i = 0; i < bones.size() && bones.size() >= 2; ++i) {
         const float along = static_cast<float>(i) / static_cast<float>(bones.size() - 1);
         SceneObject& bone = *bones[i];
-        bone.SetLocalPosition(initialPositions.at(i) + randomVector * (randomCurveInput * curve.Evaluate(along)));
+        bone.SetLocalPosition(initialPositions.at(i) +
+                              randomVector * (randomCurveInput * curve.Evaluate(along)));
         bone.SetLocalRotation(initialRotations.at(i));
 
         if (i > 0) {
@@ -57,7 +59,8 @@ void Vexar_CurvedRoad::SetEndPosition() {
     }
 
     endPoint->ResetLocalPose();
-    endPoint->SetPosition(endPoint->Position() + engine::FORWARD * Vexar_GetBounds::GetBoundsSize(Object()).z);
+    endPoint->SetPosition(endPoint->Position() +
+                          engine::FORWARD * Vexar_GetBounds::GetBoundsSize(Object()).z);
 }
 
 void Vexar_CurvedRoad::FindBones() {

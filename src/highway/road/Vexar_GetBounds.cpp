@@ -12,7 +12,8 @@ using engine::LayerMask;
 namespace {
 
 /// `bounds` grown around the meshes on `layers`; with none to start from, the meshes' own box.
-Bounds Around(engine::SceneObject& object, std::optional<Bounds> bounds, LayerMask layers = LayerMask::All()) {
+Bounds Around(engine::SceneObject& object, std::optional<Bounds> bounds,
+              LayerMask layers = LayerMask::All()) {
     for (const auto* renderer : object.GetAllInChildren<engine::MeshRenderer>()) {
         if (layers.Contains(renderer->Object().GetLayer())) {
             bounds = bounds.value_or(renderer->WorldBounds());
@@ -36,7 +37,8 @@ Bounds Vexar_GetBounds::GetBounds(engine::SceneObject& object) {
     return Around(object, Bounds{}, ~LayerMask::Of({"Ignore Raycast"}));
 }
 
-bool Vexar_BoundsExtension::ContainBounds(const engine::SceneObject& object, const Bounds& bounds, const Bounds& target) {
+bool Vexar_BoundsExtension::ContainBounds(const engine::SceneObject& object, const Bounds& bounds,
+                                          const Bounds& target) {
     return bounds.Contains(target.ClosestPoint(object.Position()));
 }
 

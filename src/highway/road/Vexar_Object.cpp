@@ -11,7 +11,8 @@ void Vexar_Object::FindClosest() {
         bones.insert(bones.end(), road->bones.begin(), road->bones.end());
     }
 
-    targetBone = ClosestPointOn(SortByZPosition(std::move(bones)), Object().Position()).segmentStart;
+    targetBone =
+        ClosestPointOn(SortByZPosition(std::move(bones)), Object().Position()).segmentStart;
     OnEnable();
 }
 

@@ -32,7 +32,8 @@ Vec3 Vexar_PathManager::FindClosestPointOnPath(Vec3 targetPosition, Vec3& pathDi
     return closest.position;
 }
 
-SceneObject* Vexar_PathManager::FindClosestPointOnPathWithTransform(Vec3 targetPosition, Vec3& pathDirection) const {
+SceneObject* Vexar_PathManager::FindClosestPointOnPathWithTransform(Vec3 targetPosition,
+                                                                    Vec3& pathDirection) const {
     const PointOnLine closest = ClosestPointOn(pathPoints, targetPosition);
     pathDirection = closest.direction;
     return closest.segmentStart;
@@ -91,7 +92,8 @@ void Vexar_PathManager::OnEnable() {
         }
     });
     Vexar_CurvedRoadManager::OnRoadAligned().Subscribe(this, &Vexar_PathManager::ProcessPath);
-    Vexar_Events::Instance().OnPlayerSpawned.Subscribe(this, [this](Vexar_Player& car) { player = car; });
+    Vexar_Events::Instance().OnPlayerSpawned.Subscribe(this,
+                                                       [this](Vexar_Player& car) { player = car; });
 }
 
 void Vexar_PathManager::OnFrame() {
@@ -131,7 +133,8 @@ void Vexar_PathManager::CheckPathPoints() {
 
     closestPathPointsToPlayer.clear();
     for (const auto& point : pathPoints) {
-        if (glm::distance(point->Position(), car.Position()) < NEAR_DISTANCE && IsInFront(car, *point)) {
+        if (glm::distance(point->Position(), car.Position()) < NEAR_DISTANCE &&
+            IsInFront(car, *point)) {
             closestPathPointsToPlayer.push_back(point);
         }
     }

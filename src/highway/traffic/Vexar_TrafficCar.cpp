@@ -91,7 +91,8 @@ void Vexar_TrafficCar::SetRigidbodySettings() {
     body.SetDrag(1);
     body.SetAngularDrag(4);
     body.SetMaxAngularVelocity(2.5F);
-    body.SetConstraints({.freezePositionY = true, .freezeRotationX = true, .freezeRotationZ = true});
+    body.SetConstraints(
+        {.freezePositionY = true, .freezeRotationX = true, .freezeRotationZ = true});
 }
 
 void Vexar_TrafficCar::OnCreate() {
@@ -99,9 +100,14 @@ void Vexar_TrafficCar::OnCreate() {
         light->renderMode = engine::Light::RenderMode::Vertex;
     }
 
-    engineSoundSource = Vexar_CreateAudioSource::NewAudioSource(
-        Object(), {.audioMixer = audioMixer, .audioName = "Engine Sound", .minDistance = 2, .maxDistance = 5,
-                   .audioClip = engineSound, .loop = true, .playNow = true});
+    engineSoundSource =
+        Vexar_CreateAudioSource::NewAudioSource(Object(), {.audioMixer = audioMixer,
+                                                           .audioName = "Engine Sound",
+                                                           .minDistance = 2,
+                                                           .maxDistance = 5,
+                                                           .audioClip = engineSound,
+                                                           .loop = true,
+                                                           .playNow = true});
     engineSoundSource->pitch = ENGINE_PITCH;
 
     for (SceneObject* child : Object().Children()) {
@@ -135,7 +141,8 @@ void Vexar_TrafficCar::OnEnable() {
     changingLines = ChangingLines::Straight;
 
     const Vexar_GamePlayManager* gameplay = Vexar_GamePlayManager::Instance();
-    headlightsOn = gameplay != nullptr && gameplay->dayOrNight == Vexar_GamePlayManager::DayOrNight::Night;
+    headlightsOn =
+        gameplay != nullptr && gameplay->dayOrNight == Vexar_GamePlayManager::DayOrNight::Night;
 }
 
 void Vexar_TrafficCar::OnFrame() {
@@ -176,7 +183,8 @@ void Vexar_TrafficCar::GetClosestPointOnPath() {
     closestWaypoint = {};
     pathDirection = engine::FORWARD;
     if (const Vexar_LaneManager* laneManager = Vexar_LaneManager::Instance()) {
-        closestWaypoint = laneManager->FindClosestPointOnLane(currentLane.Get(), Object().Position() + Object().Forward(), pathDirection);
+        closestWaypoint = laneManager->FindClosestPointOnLane(
+            currentLane.Get(), Object().Position() + Object().Forward(), pathDirection);
     }
 
     if (oppositeDirection) {
@@ -193,7 +201,8 @@ void Vexar_TrafficCar::ResetNavigation() {
 
 void Vexar_TrafficCar::DriveAlongLane() {
     const float step = Time::PHYSICS_STEP;
-    steeringAngle = engine::RotateTowards(steeringAngle, engine::LookRotation(pathDirection), rotationSpeed * step);
+    steeringAngle = engine::RotateTowards(steeringAngle, engine::LookRotation(pathDirection),
+                                          rotationSpeed * step);
     desiredSpeed = maximumSpeed;
     brakingOn = distance < CLEAR_DISTANCE;
     if (!crashed) {
@@ -223,7 +232,8 @@ void Vexar_TrafficCar::Signals() {
     signalTimer += Time::Delta();
     for (const auto& light : signalLights) {
         const float side = light->Object().LocalPosition().x;
-        const bool blinks = signalsOn == SignalsOn::All || (signalsOn == SignalsOn::Right && side > 0) ||
+        const bool blinks = signalsOn == SignalsOn::All ||
+                            (signalsOn == SignalsOn::Right && side > 0) ||
                             (signalsOn == SignalsOn::Left && side < 0);
 
         if (blinks || signalsOn == SignalsOn::Off) {
@@ -236,7 +246,8 @@ void Vexar_TrafficCar::Signals() {
 }
 
 void Vexar_TrafficCar::Wheels() const {
-    const engine::Quat turn = engine::AngleAxis(desiredSpeed * WHEEL_SPIN * Time::Delta(), engine::RIGHT);
+    const engine::Quat turn =
+        engine::AngleAxis(desiredSpeed * WHEEL_SPIN * Time::Delta(), engine::RIGHT);
     for (const auto& wheel : wheelModels) {
         wheel->SetLocalRotation(wheel->LocalRotation() * turn);
     }

@@ -48,13 +48,15 @@ void Vexar_TrafficManager::ReAlignTraffic(Vexar_TrafficCar& car, bool ignoreDist
     Vec3 direction;
     const Vec3 aim = engine::Camera::Main()->Object().Position() + engine::FORWARD * ahead;
     const Vec3 position = lane.FindClosestPointOnPath(aim, direction);
-    const bool isOncoming = lane.leftSide && GameplayManager()->mode == Vexar_GamePlayManager::Mode::TwoWay;
+    const bool isOncoming =
+        lane.leftSide && GameplayManager()->mode == Vexar_GamePlayManager::Mode::TwoWay;
 
     // Switched off and on, the car starts afresh from its new pose.
     SceneObject& object = car.Object();
     object.SetActive(false);
     car.currentLane = lane;
-    object.SetPose(position + engine::UP * car.spawnHeight, engine::LookRotation(isOncoming ? -direction : direction));
+    object.SetPose(position + engine::UP * car.spawnHeight,
+                   engine::LookRotation(isOncoming ? -direction : direction));
     object.SetActive(true);
 
     if (car.triggerCollider && CheckIfClipping(*car.triggerCollider)) {
@@ -67,7 +69,8 @@ void Vexar_TrafficManager::CreateTraffic() {
 
     for (const auto& [trafficCar, amount] : trafficCars) {
         for (int i = 0; i < amount; ++i) {
-            auto& car = engine::Instantiate(trafficCar, PARKING_PLACE, {}).Require<Vexar_TrafficCar>();
+            auto& car =
+                engine::Instantiate(trafficCar, PARKING_PLACE, {}).Require<Vexar_TrafficCar>();
             spawnedTrafficCars.emplace_back(car);
             car.Object().SetActive(false);
             AddCar(car);
@@ -89,8 +92,10 @@ void Vexar_TrafficManager::Populate() const {
 bool Vexar_TrafficManager::CheckIfClipping(const engine::BoxCollider& trafficCarBound) const {
     const SceneObject& box = trafficCarBound.Object();
     return std::ranges::any_of(spawnedTrafficCars, [&](const auto& other) {
-        return other && other->Object().IsActive() && other->triggerCollider && !box.IsChildOf(other->Object()) &&
-               Vexar_BoundsExtension::ContainBounds(box, trafficCarBound.WorldBounds(), other->triggerCollider->WorldBounds());
+        return other && other->Object().IsActive() && other->triggerCollider &&
+               !box.IsChildOf(other->Object()) &&
+               Vexar_BoundsExtension::ContainBounds(box, trafficCarBound.WorldBounds(),
+                                                    other->triggerCollider->WorldBounds());
     });
 }
 
