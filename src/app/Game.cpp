@@ -4,6 +4,7 @@
 #include "app/Bootstrap.h"
 #include "app/ProjectContext.h"
 #include "content/Catalogue.h"
+#include "content/idle/IdleScene.h"
 #include "content/reveal/SlotScene.h"
 #include "content/shell/Shell.h"
 #include "engine/scene/SceneLoader.h"
@@ -31,7 +32,7 @@ void SetUpGame() {
     scenes.BuildProject(BuildProjectContext);
     scenes.Add("Boot", BuildBootScene);
 
-    scenes.Add("Idle", [] {});
+    scenes.Add("Idle", content::BuildIdleScene);
 
     scenes.Add("Race", [] {});
 

@@ -1,5 +1,7 @@
 #include "content/Catalogue.h"
 
+#include "content/cars/PlayerCars.h"
+#include "content/cars/TrafficCars.h"
 #include "content/chests/Chests.h"
 #include "content/road/Roads.h"
 #include "content/shell/Shell.h"
@@ -10,6 +12,8 @@ void RegisterTemplates() {
     RegisterShellTemplates();
     RegisterRoadTemplates();
     RegisterChestTemplates();
+    RegisterPlayerCarTemplates();
+    RegisterTrafficTemplates();
 }
 
 } // namespace content
