@@ -6,6 +6,7 @@
 #include "content/Catalogue.h"
 #include "content/idle/IdleScene.h"
 #include "content/reveal/SlotScene.h"
+#include "content/race/RaceScene.h"
 #include "content/shell/Shell.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
@@ -34,7 +35,7 @@ void SetUpGame() {
 
     scenes.Add("Idle", content::BuildIdleScene);
 
-    scenes.Add("Race", [] {});
+    scenes.Add("Race", content::BuildRaceScene);
 
     scenes.Add("Slot", content::BuildSlotScene);
 

@@ -4,6 +4,7 @@
 #include "content/cars/TrafficCars.h"
 #include "content/chests/Chests.h"
 #include "content/road/Roads.h"
+#include "content/race/RaceScene.h"
 #include "content/shell/Shell.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void RegisterTemplates() {
     RegisterShellTemplates();
     RegisterRoadTemplates();
     RegisterChestTemplates();
+    RegisterRaceTemplates();
     RegisterPlayerCarTemplates();
     RegisterTrafficTemplates();
 }
