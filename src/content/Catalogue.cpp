@@ -3,8 +3,8 @@
 #include "content/cars/PlayerCars.h"
 #include "content/cars/TrafficCars.h"
 #include "content/chests/Chests.h"
-#include "content/road/Roads.h"
 #include "content/race/RaceScene.h"
+#include "content/road/Roads.h"
 #include "content/shell/Shell.h"
 
 namespace content {
