@@ -12,6 +12,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/injection/Container.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/Time.h"
 #include "game/car/CarPlayerActor.h"
 #include "game/car/IPlayerCarService.h"
 #include "game/config/LevelConfig.h"

@@ -154,7 +154,7 @@ void AddNitro(SceneObject& hud) {
         AddBar(nitro.face, "charge", Tone::Blue, Along(Side::Bottom, 30, {14, 0, 14, 12})).fill;
 
     const BadgeView count = AddBadge(nitro.body, "count", "", Tone::Navy);
-    RectOf(count.root).SetSize({84, 60});
+    RectOf(count.root).Place(anchor::TOP_RIGHT, {GAP / 2, GAP}, {84, 60});
     count.counter.Object().SetName("ownedText");
     panel.ownedText = count.counter;
 }
