@@ -3,6 +3,7 @@
 #include <map>
 
 #include "demos/panels/PanelsDemo.h"
+#include "demos/prototypes/PrototypesDemo.h"
 #include "demos/template/TemplateDemo.h"
 #include "demos/vehicle/VehicleDemo.h"
 #include "engine/scene/SceneLoader.h"
@@ -13,6 +14,7 @@ namespace {
 /// Each demo's set-up: it builds what lasts for the run and adds the demo's scenes.
 const std::map<std::string, void (*)()> DEMOS = {
     {"panels", SetUpPanelsDemo},
+    {"prototypes", SetUpPrototypesDemo},
     {"template", SetUpTemplateDemo},
     {"vehicle", [] { engine::Scenes().Add("Vehicle", BuildVehicleDemo); }},
 };

@@ -3,9 +3,12 @@
 #include "content/cars/PlayerCars.h"
 #include "content/cars/TrafficCars.h"
 #include "content/chests/Chests.h"
+#include "content/projects/ProjectsWindow.h"
 #include "content/race/RaceScene.h"
 #include "content/road/Roads.h"
 #include "content/shell/Shell.h"
+#include "content/theme/Screens.h"
+#include "ui/popups/PopupKeys.h"
 
 namespace content {
 
@@ -14,6 +17,7 @@ void RegisterTemplates() {
     RegisterRoadTemplates();
     RegisterChestTemplates();
     RegisterRaceTemplates();
+    RegisterPopup(ui::PopupKeys::PROJECTS_PANEL_POPUP, BuildProjectsPopup);
     RegisterPlayerCarTemplates();
     RegisterTrafficTemplates();
 }

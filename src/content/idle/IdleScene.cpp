@@ -2,6 +2,7 @@
 
 #include "content/chests/Chests.h"
 #include "content/idle/IdleHud.h"
+#include "content/projects/ProjectsEntry.h"
 #include "content/race/RaceEntry.h"
 #include "content/road/Roads.h"
 #include "content/shell/Dialogs.h"
@@ -119,6 +120,7 @@ void BuildIdleScene() {
     const IdleHud hud = AddIdleHud();
     AddStartHint(hud);
     AddRaceEntry(hud);
+    AddProjectsEntry(hud);
 }
 
 } // namespace content

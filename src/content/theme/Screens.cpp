@@ -17,6 +17,7 @@ constexpr float POPUP_FADE_SECONDS = 0.15F;
 constexpr float BACKDROP_SECONDS = 0.2F;
 constexpr float POPUP_SHADE = 0.65F;
 constexpr float BACKDROP_SHADE = 0.45F;
+constexpr float TUTORIAL_SHADE_OPACITY = 0.6F;
 constexpr float HAND_SIZE = 190.0F;
 
 /// From the middle of the hand's picture to its fingertip, in its own size.
@@ -78,6 +79,13 @@ void AddPopupBackdrop() {
     fade.canvasGroup = shade.Add<engine::CanvasGroup>();
     fade.durationSec = BACKDROP_SECONDS;
     fade.IgnoredForKeys = {ui::PopupKeys::TUTORIAL_POP_UP1, ui::PopupKeys::TUTORIAL_POP_UP2};
+}
+
+SceneObject& AddTutorialShade(SceneObject& parent, std::string name) {
+    engine::Image& shade = AddShade(parent, std::move(name));
+    shade.color.a = TUTORIAL_SHADE_OPACITY;
+    shade.Object().SetActive(false);
+    return shade.Object();
 }
 
 SceneObject& AddPointingHand(SceneObject& target, std::string name) {

@@ -65,6 +65,10 @@ void OpenOnClick(engine::Button& button, std::string popupId);
 /// Dims the scene behind every popup but the speech bubbles.
 void AddPopupBackdrop();
 
+/// Dims the game a little and stops touches while a tutorial points at something. Returned switched
+/// off.
+SceneObject& AddTutorialShade(SceneObject& parent, std::string name);
+
 /// A bobbing hand that points up at the middle of `target`. Returned switched off.
 SceneObject& AddPointingHand(SceneObject& target, std::string name);
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace game {
 
@@ -23,8 +24,14 @@ std::vector<float> ParseList(const std::string& cell) {
 
 void RaceLevelConfig::Parse(const core::SpreadsheetLine& spreadsheetData) {
     BindableConfigAsset::Parse(spreadsheetData);
-    timeSec = ParseList(timeSecArray);
-    distance = ParseList(distanceArray);
+
+    // The cells are emptied, so that a config file holds each list once.
+    if (!timeSecArray.empty()) {
+        timeSec = ParseList(std::exchange(timeSecArray, {}));
+    }
+    if (!distanceArray.empty()) {
+        distance = ParseList(std::exchange(distanceArray, {}));
+    }
 }
 
 void RaceLevelConfig::AfterRead() const {

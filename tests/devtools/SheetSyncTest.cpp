@@ -1,0 +1,172 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "devtools/sheets/SpreadsheetSyncer.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/assets/Config.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "game/chests/ChestData.h"
+#include "game/race/RaceLevelConfig.h"
+#include "game/tuning/TuningConfig.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
+#include "tools/sheet_sync/SheetSync.h"
+
+namespace devtools {
+namespace {
+
+namespace fs = std::filesystem;
+using Cells = std::vector<std::string>;
+using testing::HasSubstr;
+
+TEST(CsvParser, SplitsALineIntoCells) {
+    const struct {
+        std::string line;
+        Cells cells;
+    } cases[] = {
+        {"", {""}},
+        {"c,,", {"c", "", ""}},
+        {R"(a,"1,5", b)", {"a", "1,5", " b"}},
+        {R"("a ""big"" one","")", {R"(a "big" one)", ""}},
+    };
+    for (const auto& [line, cells] : cases) {
+        EXPECT_EQ(CsvParser::ParseCsvLine(line), cells) << line;
+    }
+}
+
+TEST(CsvParser, TakesAnyLineBreakAndShortRows) {
+    const auto page = CsvParser::ParseCsv("id,level,time\r\na,1,30\rb,2\n").value();
+
+    ASSERT_EQ(page.rows.size(), 2);
+    EXPECT_EQ(page.Find("a")->cells.back(), (core::SpreadsheetLine::Cell{"time", "30"}));
+    EXPECT_EQ(page.Find("b")->cells.size(), 1);
+}
+
+TEST(CsvParser, RandomBytesNeverCrashItOrTheBinder) {
+    constexpr std::string_view LIKELY = "\",,,;\r\n\n019.e-($";
+    engine::Chance chance;
+
+    int boundRows = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::string text = "id,timeSecArray,cash,chestType,leftTrafficMargin\n";
+        for (int length = chance.Range(0, 40); length > 0; --length) {
+            const int pick = chance.Range(0, static_cast<int>(LIKELY.size()) + 3);
+            text +=
+                pick < std::ssize(LIKELY) ? LIKELY[pick] : static_cast<char>(chance.Range(0, 256));
+        }
+
+        try {
+            const SpreadsheetPage page = CsvParser::ParseCsv(text).value();
+            for (const SpreadsheetPage::Row& row : page.rows) {
+                game::RaceLevelConfig().Parse(row.line);
+                ++boundRows;
+            }
+        } catch (const SheetError&) {
+            // A refusal is a fine answer to noise.
+        }
+    }
+    EXPECT_GT(boundRows, 1000);
+}
+
+/// Works on a copy of the configs, with a server on loopback as the spreadsheet's host.
+class SheetSync : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy(shipped / "config", assets.File("config"), fs::copy_options::recursive);
+        fs::create_directory_symlink(shipped / "images", assets.File("images"));
+        SetHost(server.Host());
+        setenv("MILEPOST_ASSETS", assets.Path().c_str(), 1);
+    }
+
+    void TearDown() override { unsetenv("MILEPOST_ASSETS"); }
+
+    void SetHost(const std::string& host) const {
+        assets.Write("config/spreadsheet.json", engine::ConfigText(SpreadsheetSettings{host}));
+    }
+
+    /// Each page is a spreadsheet of its own.
+    std::vector<std::string> SyncFromWeb(const std::string& table, const std::string& page,
+                                         int status = 200) {
+        const std::string sheet = std::to_string(++sheetCount);
+        server.Serve("/spreadsheets/d/" + sheet + "/pub", page, status);
+        return sheet_sync::Sync(
+            {.table = table, .project = "pebble", .sheetId = sheet, .pageId = "7"});
+    }
+
+    const fs::path shipped = engine::AssetPath("");
+    support::TempFolder assets;
+    support::LoopbackServer server;
+    int sheetCount = 0;
+};
+
+TEST_F(SheetSync, AChangedPriceReachesTheFileThatTheGameReads) {
+    EXPECT_EQ(SyncFromWeb("tuning", "id,price\nspoiler,\"1,234\"\n").size(), 1);
+
+    const auto rows = engine::ReadConfig<game::TuningConfig>("projects/pebble/tuning").List();
+    EXPECT_EQ(std::ranges::find(rows, "spoiler", &game::TuningItemConfig::id)->price, 1234);
+}
+
+TEST_F(SheetSync, AChestRowThatIsNewIsAppended) {
+    SyncFromWeb("chests", "id,freeReward,rvReward\nbonus,Rare,Epic\n");
+
+    const game::ChestData last =
+        engine::ReadConfig<game::ChestsConfigAssets>("chests").List().back();
+    EXPECT_EQ(last.id, "bonus");
+    EXPECT_EQ(last.rvReward, game::LootRarity::Epic);
+}
+
+TEST_F(SheetSync, AnyErrorLeavesTheFilesAlone) {
+    const struct {
+        std::string page;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"id,price\nspoiler,1\n", 404, "404"},
+        {"id,price\nspoiler,1\nspoiler,2\n", 200, "repeated"},
+        {"id,price\nspoiler,1\nhood,2,3\n", 200, "3 cells"},
+        {"id,price\nspoiler,1\nhood,\"2\n", 200, "left open"},
+        {"\nspoiler,1\n", 200, "Missed csv keys"},
+        {"id,price,prize\nspoiler,1,2\n", 200, "prize"},
+    };
+    const std::string before = assets.Read("config/projects/pebble/tuning.json");
+    const auto refuses = [](const std::string& message) {
+        return testing::ThrowsMessage<SheetError>(HasSubstr(message));
+    };
+
+    for (const auto& one : cases) {
+        EXPECT_THAT([&] { SyncFromWeb("tuning", one.page, one.status); }, refuses(one.message));
+    }
+    SetHost("http://127.0.0.1:1");
+    EXPECT_THAT([&] { SyncFromWeb("tuning", ""); }, refuses("Error downloading CSV"));
+
+    EXPECT_EQ(assets.Read("config/projects/pebble/tuning.json"), before);
+}
+
+TEST_F(SheetSync, APageThatTheGameWouldRefuseIsNotWritten) {
+    EXPECT_THROW(SyncFromWeb("upgrades", "id,staminaBase\npebble,0\n"), engine::JsonError);
+}
+
+TEST_F(SheetSync, TheSamplePagesChangeNothing) {
+    for (const std::string& table : sheet_sync::Tables()) {
+        const std::string page = shipped / "../docs/sheets" / (table + ".csv");
+        EXPECT_THAT(sheet_sync::Sync({.table = table, .project = "pebble", .csvFile = page}),
+                    testing::IsEmpty());
+    }
+}
+
+TEST_F(SheetSync, IdsCannotChangeTheAddress) {
+    SetHost("sheets.example");
+    engine::Runtime runtime;
+    auto& syncer = engine::SceneObject::Create("Syncer").Add<SpreadsheetSyncer>();
+    syncer.sheetId = "../a b";
+    syncer.pageId = "1&x=2";
+
+    EXPECT_EQ(syncer.GetUrl(),
+              "https://sheets.example/spreadsheets/d/..%2Fa%20b/"
+              "pub?gid=1%26x%3D2&single=true&output=csv");
+}
+
+} // namespace
+} // namespace devtools
