@@ -9,6 +9,7 @@
 #include "highway/lanes/Vexar_LaneManager.h"
 #include "highway/player/Vexar_GamePlayManager.h"
 #include "highway/profile/Vexar_Settings.h"
+#include "highway/road/Vexar_PathDirection.h"
 #include "highway/road/Vexar_PathManager.h"
 #include "vehicle/Drovik_CarController.h"
 #include "vehicle/input/Drovik_Input.h"
@@ -26,6 +27,13 @@ constexpr float FORCE_POINT_DISTANCE = 0.15F;
 
 /// Metres beyond the road's edge at which the car counts as off it.
 constexpr float OFF_ROAD_MARGIN = 2;
+
+/// A car is stuck when it has pushed for this long, this slowly and this many degrees off the road's
+/// heading.
+constexpr float STUCK_SECONDS = 1;
+constexpr float STUCK_KMH = 5;
+constexpr float STUCK_ANGLE = 20;
+
 constexpr Vec3 RESET_VELOCITY{0, 0, 12};
 
 /// In a run a car is reset when it is this far from the road, or this slow, and set down here.
@@ -112,6 +120,9 @@ void Vexar_Player::OnEnable() {
 
 void Vexar_Player::OnFirstFrame() {
     _previousPosition = Object().Position();
+
+    // The kit only looks for a road heading, and does not steer without one.
+    Vexar_PathDirection::Instance();
 }
 
 void Vexar_Player::OnPhysicsStep() {
@@ -129,6 +140,7 @@ void Vexar_Player::OnPhysicsStep() {
         Stability();
     }
     CheckOffRoad();
+    CheckStuck();
 }
 
 bool Vexar_Player::IsInRun() const {
@@ -157,10 +169,29 @@ void Vexar_Player::CheckOffRoad() {
     const Vec3 position = Object().Position();
     if (glm::distance(position, PathManager().FindClosestPointOnPath(position)) >
         road->roadWidth + OFF_ROAD_MARGIN) {
-        const Vexar_Lane& lane = *LaneManager()->lanes.at(Vexar_LaneManager::RESPAWN_LANE).lane;
-        Object().SetPosition(lane.FindClosestPointOnPath(position) + engine::UP);
-        Rigid().SetVelocity({});
+        MoveToRespawnLane();
     }
+}
+
+// The road is too narrow to turn round in, so a spin may end with the car's nose against a rail.
+void Vexar_Player::CheckStuck() {
+    const Vec3 heading = PathManager().GetPathAngle();
+    const bool isStuck = std::abs(speed) < STUCK_KMH && CarController().throttleInput_P > 0 &&
+                         !IsZero(heading) &&
+                         engine::Angle(Object().Forward(), heading) > STUCK_ANGLE;
+
+    _secondsStuck = isStuck ? _secondsStuck + engine::Time::PHYSICS_STEP : 0;
+    if (_secondsStuck >= STUCK_SECONDS) {
+        MoveToRespawnLane();
+        Object().SetRotation(engine::LookRotation(heading));
+        Rigid().SetAngularVelocity({});
+    }
+}
+
+void Vexar_Player::MoveToRespawnLane() const {
+    const Vexar_Lane& lane = *LaneManager()->lanes.at(Vexar_LaneManager::RESPAWN_LANE).lane;
+    Object().SetPosition(lane.FindClosestPointOnPath(Object().Position()) + engine::UP);
+    Rigid().SetVelocity({});
 }
 
 void Vexar_Player::CheckPosition() {

@@ -22,7 +22,7 @@ class Vexar_PathManager;
 struct Vexar_Settings;
 
 /// The player's car on the highway, beside the kit's root and its Rigidbody. It reports the car's
-/// speed and puts it back on the road when it strays. During a scored run, which the gameplay
+/// speed and puts it back on the road when it strays or is stuck. During a scored run, which the gameplay
 /// manager starts, it also keeps the score and takes damage.
 class Vexar_Player : public engine::Component {
 public:
@@ -106,6 +106,8 @@ private:
     [[nodiscard]] bool IsInRun() const;
     void CloseGroundGap();
     void CheckOffRoad();
+    void CheckStuck();
+    void MoveToRespawnLane() const;
     void CheckPosition();
     void Stability() const;
 
@@ -118,6 +120,7 @@ private:
 
     mutable engine::Handle<vehicle::Drovik_CarController> _carController;
     engine::Vec3 _previousPosition;
+    float _secondsStuck = 0;
     std::string _currentTrafficCarNameLeft;
     std::string _currentTrafficCarNameRight;
 };

@@ -109,8 +109,11 @@ void Vexar_API::LockVehicle(int index) {
 }
 
 void Vexar_API::UnlockAllVehicles() {
-    for (int index = 0; index < std::ssize(Vexar_PlayerCars::Instance().cars); ++index) {
-        UnlockVehicle(index);
+    const auto& cars = Vexar_PlayerCars::Instance().cars;
+    for (int index = 0; index < std::ssize(cars); ++index) {
+        if (!cars[index].playerCar.empty()) {
+            UnlockVehicle(index);
+        }
     }
 }
 

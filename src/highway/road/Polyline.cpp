@@ -8,6 +8,10 @@ namespace {
 
 constexpr float SHORTEST_SQUARED = 1e-10F;
 
+/// In metres. Two pieces each have a bone on their joint, and rounding leaves a sliver between the
+/// two that may point anywhere.
+constexpr float SHORTEST_SEGMENT = 0.01F;
+
 float ZOf(const engine::Handle<engine::SceneObject>& point) {
     return point->Position().z;
 }
@@ -33,7 +37,7 @@ PointOnLine ClosestPointOn(const Polyline& line, Vec3 target) {
         const Vec3 point = ProjectPointOnLineSegment(from, to, target);
         const float distance = glm::distance(point, target);
 
-        if (distance < closestDistance && !IsZero(to - from)) {
+        if (distance < closestDistance && glm::distance(from, to) > SHORTEST_SEGMENT) {
             closest = {point, to - from, start->Get()};
             closestDistance = distance;
         }

@@ -36,6 +36,16 @@ constexpr float SPIN_RESPONSE = 5;
 constexpr float WHEEL_SPIN = 20;
 constexpr float TAIL_LIGHT_INTENSITY = 0.6F;
 
+/// Turns the direction and blends the length, so that a car loses no speed by turning.
+Vec3 Slerp(Vec3 from, Vec3 to, float fraction) {
+    if (IsZero(from) || IsZero(to)) {
+        return engine::Lerp(from, to, fraction);
+    }
+
+    const engine::Quat turn = engine::Slerp({}, engine::FromToRotation(from, to), fraction);
+    return turn * glm::normalize(from) * engine::Lerp(glm::length(from), glm::length(to), fraction);
+}
+
 void SetIntensity(const std::vector<engine::Handle<engine::Light>>& lights, float intensity) {
     for (const auto& light : lights) {
         light->intensity = intensity;
@@ -210,7 +220,7 @@ void Vexar_TrafficCar::DriveAlongLane() {
     }
 
     const Vec3 cruise = Object().Forward() * (desiredSpeed / engine::MPS_TO_KMH);
-    Rigid().SetVelocity(engine::Lerp(Rigid().Velocity(), cruise, SPEED_RESPONSE * step));
+    Rigid().SetVelocity(Slerp(Rigid().Velocity(), cruise, SPEED_RESPONSE * step));
     Rigid().SetAngularVelocity(engine::Lerp(Rigid().AngularVelocity(), {}, SPIN_RESPONSE * step));
 }
 
