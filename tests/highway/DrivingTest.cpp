@@ -1,6 +1,5 @@
-#include <malloc.h>
-
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/log/Log.h"
 #include "engine/scene/Find.h"

@@ -28,8 +28,8 @@ constexpr float FORCE_POINT_DISTANCE = 0.15F;
 /// Metres beyond the road's edge at which the car counts as off it.
 constexpr float OFF_ROAD_MARGIN = 2;
 
-/// A car is stuck when it has pushed for this long, this slowly and this many degrees off the road's
-/// heading.
+/// A car is stuck when it has pushed for this long, this slowly and this many degrees off the
+/// road's heading.
 constexpr float STUCK_SECONDS = 1;
 constexpr float STUCK_KMH = 5;
 constexpr float STUCK_ANGLE = 20;

@@ -22,8 +22,8 @@ class Vexar_PathManager;
 struct Vexar_Settings;
 
 /// The player's car on the highway, beside the kit's root and its Rigidbody. It reports the car's
-/// speed and puts it back on the road when it strays or is stuck. During a scored run, which the gameplay
-/// manager starts, it also keeps the score and takes damage.
+/// speed and puts it back on the road when it strays or is stuck. During a scored run, which the
+/// gameplay manager starts, it also keeps the score and takes damage.
 class Vexar_Player : public engine::Component {
 public:
     enum class Side { Left, Right };
