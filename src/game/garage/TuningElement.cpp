@@ -79,8 +79,16 @@ void TuningElement::ShowAttachment(TuningAttachment attachment) const {
 
 void TuningElement::ShowEntry(const TuningLootConfig& entry) const {
     const bool isFull = entry.IsIconFullFillElement;
-    (isFull ? iconImage : fullItemImage)->Object().SetActive(false);
-    (isFull ? fullItemImage : iconImage)->sprite = entry.icon;
+    engine::Image& shown = isFull ? *fullItemImage : *iconImage;
+    engine::Image& hidden = isFull ? *iconImage : *fullItemImage;
+    shown.sprite = entry.icon;
+    hidden.Object().SetActive(false);
+
+    if (entry.icon.Name().empty()) {
+        shown.Object().SetActive(false);
+        paintSwatch->SetActive(true);
+        paintImage->color = tuningLootGroup->GetPaintColorById(_id);
+    }
 
     const auto text =
         std::ranges::find(tuningItemRarityTexts, entry.rarity, &TuningItemRarityText::rarity);

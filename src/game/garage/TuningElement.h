@@ -62,6 +62,10 @@ public:
     engine::Handle<engine::Image> fullItemImage;
     engine::Handle<engine::SceneObject> lockedGO;
 
+    /// Stands in for the icon of a plain colour; `paintImage` takes that colour.
+    engine::Handle<engine::SceneObject> paintSwatch;
+    engine::Handle<engine::Image> paintImage;
+
     /// Both optional.
     engine::Handle<engine::SceneObject> selectedBorder;
     engine::Handle<engine::SceneObject> notifier;

@@ -1,0 +1,102 @@
+#include "content/garage/GarageScene.h"
+
+#include "content/garage/GarageScreen.h"
+#include "content/shell/Shell.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraDirector.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Model.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/SceneObject.h"
+#include "game/garage/GarageCamera.h"
+#include "game/garage/GarageController.h"
+#include "game/garage/GarageInstaller.h"
+#include "game/garage/GaragePanel.h"
+#include "game/idle/CarUpgradeConfig.h"
+#include "game/tuning/TuningInstaller.h"
+
+namespace content {
+
+using engine::SceneObject;
+using View = game::GarageCameraTargetPositions;
+
+namespace {
+
+constexpr float SHADOW_DISTANCE = 20.0F;
+constexpr float FIELD_OF_VIEW = 54.0F;
+
+/// Far enough for the longest car to fit an upright screen, and short of the props along the wall.
+constexpr float END_DISTANCE = 7.0F;
+constexpr float SIDE_DISTANCE = 9.8F;
+
+/// Keeps the camera above the floor.
+constexpr float LOWEST_PITCH = 3.0F;
+
+/// A drag across the screen turns the car about half round.
+constexpr float ROTATION_SPEED = 110.0F;
+constexpr float SMOOTH_SPEED = 8.0F;
+
+constexpr game::CameraPosition START{View::Default, 142, 18};
+constexpr game::CameraPosition PRESETS[] = {
+    START,
+    {View::BodyPaint, 142, 18},
+    {View::Wheels, 108, 8},
+    {View::Decals, 132, 36},
+    {View::Spoiler, 32, 20},
+    {View::Exhaust, 12, 8},
+    {View::Neon, 66, 10},
+    {View::Hood, 164, 32},
+    {View::RoofScoop, 150, 30},
+    {View::FrontBumper, 165, 9},
+    {View::RearBumper, 20, 10},
+};
+
+void AddInstallers() {
+    SceneObject& context = SceneObject::Create("SceneContext");
+    context.Add<game::GarageInstaller>().carUpgradeConfig =
+        &*engine::LoadConfig<game::CarUpgradesGroup>(game::CarUpgradesGroup::FILE).Get(0);
+    context.Add<game::TuningInstaller>();
+}
+
+void AddHall() {
+    engine::Model::Load("stages/garage").Node("Garage").Instantiate(SceneObject::Create("Stage"));
+    engine::Environment::Current().Apply(engine::Sky::Load("garage"));
+
+    SceneObject& eye = SceneObject::Create("MainCamera");
+    eye.Add<engine::Camera>().shadowDistance = SHADOW_DISTANCE;
+    eye.Add<engine::CameraDirector>();
+}
+
+game::GarageCamera& AddOrbitCamera() {
+    SceneObject& rig = SceneObject::Create("GarageCamera");
+    rig.SetPosition({0, 1, -END_DISTANCE});
+
+    auto& orbit = rig.Add<game::GarageCamera>();
+    orbit.virtualCamera = rig.Add<engine::VirtualCamera>();
+    orbit.virtualCamera->fieldOfView = FIELD_OF_VIEW;
+
+    orbit.distanceToTargetMin = END_DISTANCE;
+    orbit.distanceToTargetMax = SIDE_DISTANCE;
+    orbit.minYAngle = LOWEST_PITCH;
+    orbit.rotationSpeed = ROTATION_SPEED;
+    orbit.smoothSpeed = SMOOTH_SPEED;
+
+    orbit.cameraPositions.assign(std::begin(PRESETS), std::end(PRESETS));
+    orbit.targetX = START.TargetX;
+    orbit.targetY = START.TargetY;
+    return orbit;
+}
+
+} // namespace
+
+void BuildGarageScene() {
+    AddSceneServices();
+    AddInstallers();
+    AddHall();
+
+    auto& controller = SceneObject::Create("GarageController").Add<game::GarageController>();
+    controller.garageCamera = AddOrbitCamera();
+    controller.garagePanel = AddGarageScreen();
+}
+
+} // namespace content
