@@ -4,6 +4,7 @@
 #include "app/Bootstrap.h"
 #include "app/ProjectContext.h"
 #include "content/Catalogue.h"
+#include "content/garage/GarageScene.h"
 #include "content/idle/IdleScene.h"
 #include "content/race/RaceScene.h"
 #include "content/reveal/SlotScene.h"
@@ -39,7 +40,7 @@ void SetUpGame() {
 
     scenes.Add("Slot", content::BuildSlotScene);
 
-    scenes.Add("Garage", [] {});
+    scenes.Add("Garage", content::BuildGarageScene);
 
     if (scenes.IndexOf(engine::PerRun<engine::LaunchOptions>().scene) > scenes.IndexOf("Boot")) {
         StandInForBoot(scenes.ProjectContainer());

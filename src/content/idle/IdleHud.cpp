@@ -29,13 +29,9 @@ constexpr Vec2 CHEST_SIZE{92, 92};
 constexpr Vec2 FATIGUE_BAR_SIZE{370, 52};
 constexpr Vec2 RATING_SIZE{200, 110};
 constexpr Vec2 RACE_SIZE{300, 170};
+constexpr Vec2 TUNING_SIZE{300, 134};
+constexpr float TUNING_BOTTOM = DIALS_BOTTOM + RACE_SIZE.y + GAP;
 constexpr float FOOTER_OPACITY = 0.75F;
-
-void AddMoney(SceneObject& screen) {
-    const PillView pill = AddPill(screen, "UIMoneyView", "valueText", "icons/coin",
-                                  At(anchor::TOP, {0, -MONEY_TOP}, MONEY_PILL_SIZE));
-    pill.root.Add<game::UIMoneyView>().valueText = pill.value;
-}
 
 /// A chest that travels to the bar's right end, with the fill behind it.
 void BuildMileSlider(SceneObject& root) {
@@ -125,6 +121,12 @@ SceneObject& AddMenuPlace(SceneObject& hud, std::string name, float row) {
 
 } // namespace
 
+void AddMoneyCounter(SceneObject& screen) {
+    const PillView pill = AddPill(screen, "UIMoneyView", "valueText", "icons/coin",
+                                  At(anchor::TOP, {0, -MONEY_TOP}, MONEY_PILL_SIZE));
+    pill.root.Add<game::UIMoneyView>().valueText = pill.value;
+}
+
 IdleHud AddIdleHud() {
     SceneObject& screen = AddScreen("IdleCanvas");
     SceneObject& root = AddGroup(screen, "UiIdleHud");
@@ -141,7 +143,7 @@ IdleHud AddIdleHud() {
     AddBoosterButtons(root, MENU_TOP, MENU_PITCH);
     AddDials(root);
     AddUpgradeCards(root, Along(Side::Bottom, UPGRADE_CARD_HEIGHT, Insets::All(MARGIN)));
-    AddMoney(screen);
+    AddMoneyCounter(screen);
 
     return {
         .screen = screen,
@@ -149,7 +151,7 @@ IdleHud AddIdleHud() {
         .gameplay = gameplay,
         .garagePlace = AddMenuPlace(root, "garagePlace", 0),
         .projectsPlace = AddMenuPlace(root, "projectsPlace", 1),
-        .tuningPlace = AddMenuPlace(root, "tuningPlace", 2),
+        .tuningPlace = AddGroup(root, "tuningPlace", At(anchor::BOTTOM_RIGHT, {-MARGIN, TUNING_BOTTOM}, TUNING_SIZE)),
         .ratingPlace =
             AddGroup(root, "ratingPlace", At(anchor::TOP_RIGHT, {-MARGIN, -MARGIN}, RATING_SIZE)),
         .racePlace = AddGroup(root, "racePlace",

@@ -17,6 +17,8 @@ struct IdleHud {
     /// Down the left edge, each the size of a menu button.
     engine::SceneObject& garagePlace;
     engine::SceneObject& projectsPlace;
+
+    /// Above the race button, where the tuning tutorial's bubble never covers it.
     engine::SceneObject& tuningPlace;
 
     /// The top right corner.
@@ -28,5 +30,8 @@ struct IdleHud {
 
 /// Adds the canvas with the money, the miles, the boosters, the dials and the upgrade cards.
 IdleHud AddIdleHud();
+
+/// The pill at the top of a screen that shows the money.
+void AddMoneyCounter(engine::SceneObject& screen);
 
 } // namespace content
