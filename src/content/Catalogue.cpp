@@ -8,6 +8,7 @@
 #include "content/road/Roads.h"
 #include "content/shell/Shell.h"
 #include "content/theme/Screens.h"
+#include "content/tuning/TuningEntry.h"
 #include "ui/popups/PopupKeys.h"
 
 namespace content {
@@ -18,6 +19,7 @@ void RegisterTemplates() {
     RegisterChestTemplates();
     RegisterRaceTemplates();
     RegisterPopup(ui::PopupKeys::PROJECTS_PANEL_POPUP, BuildProjectsPopup);
+    RegisterPopup(ui::PopupKeys::CARD_CASH_POPUP, BuildCardCashPopup);
     RegisterPlayerCarTemplates();
     RegisterTrafficTemplates();
 }

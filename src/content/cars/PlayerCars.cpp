@@ -4,6 +4,7 @@
 #include "content/cars/CarModels.h"
 #include "content/race/RaceCarParts.h"
 #include "content/theme/Palette.h"
+#include "content/tuning/CloseUps.h"
 #include "content/vehicle/VehicleKit.h"
 #include "engine/scene/Template.h"
 #include "game/car/CarLaneChanger.h"
@@ -17,7 +18,6 @@
 #include "game/idle/PlayerCarSkinChanger.h"
 #include "game/traffic/SimpleTrafficCar.h"
 #include "game/tuning/CarAttachments.h"
-#include "game/tuning/TuningCamerasSwitcher.h"
 
 namespace content {
 
@@ -96,7 +96,7 @@ void BuildPlayerCar(SceneObject& car, const std::string& id) {
     AddSuperCarSkin(car, body);
     AddIdleParts(car);
     AddRaceParts(car);
-    car.Add<game::TuningCamerasSwitcher>();
+    AddCloseUpCameras(car);
 }
 
 void BuildGarageCar(SceneObject& car, const std::string& id) {

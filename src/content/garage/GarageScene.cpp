@@ -23,7 +23,8 @@ using View = game::GarageCameraTargetPositions;
 namespace {
 
 constexpr float SHADOW_DISTANCE = 20.0F;
-constexpr float FIELD_OF_VIEW = 54.0F;
+constexpr float FIELD_OF_VIEW = 58.0F;
+constexpr float FRAMING_TILT = 3.5F;
 
 /// Far enough for the longest car to fit an upright screen, and short of the props along the wall.
 constexpr float END_DISTANCE = 7.0F;
@@ -36,10 +37,10 @@ constexpr float LOWEST_PITCH = 3.0F;
 constexpr float ROTATION_SPEED = 110.0F;
 constexpr float SMOOTH_SPEED = 8.0F;
 
-constexpr game::CameraPosition START{View::Default, 142, 18};
+constexpr game::CameraPosition START{View::Default, 142, 20};
 constexpr game::CameraPosition PRESETS[] = {
     START,
-    {View::BodyPaint, 142, 18},
+    {View::BodyPaint, 142, 20},
     {View::Wheels, 108, 8},
     {View::Decals, 132, 36},
     {View::Spoiler, 32, 20},
@@ -49,6 +50,17 @@ constexpr game::CameraPosition PRESETS[] = {
     {View::RoofScoop, 150, 30},
     {View::FrontBumper, 165, 9},
     {View::RearBumper, 20, 10},
+};
+
+/// Tips the camera down once it has been aimed, which lifts the car clear of the folders.
+class FramingTilt final : public engine::Component {
+public:
+    [[nodiscard]] int ExecutionOrder() const override {
+        return engine::CameraDirector::EXECUTION_ORDER + 1;
+    }
+
+private:
+    void OnLateFrame() override { Object().Rotate({FRAMING_TILT, 0, 0}); }
 };
 
 void AddInstallers() {
@@ -65,6 +77,7 @@ void AddHall() {
     SceneObject& eye = SceneObject::Create("MainCamera");
     eye.Add<engine::Camera>().shadowDistance = SHADOW_DISTANCE;
     eye.Add<engine::CameraDirector>();
+    eye.Add<FramingTilt>();
 }
 
 game::GarageCamera& AddOrbitCamera() {

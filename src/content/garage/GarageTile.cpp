@@ -18,7 +18,7 @@ constexpr Insets CAPTION_MARGIN{18, 0, 18, 24};
 constexpr Insets PICTURE{16, 4, 16, 62};
 constexpr float SIGN_SIZE = 64.0F;
 constexpr float HALO_OPACITY = 0.22F;
-constexpr float LOCKED_OPACITY = 0.45F;
+constexpr float LOCKED_OPACITY = 0.28F;
 constexpr float NEW_PULSE = 0.15F;
 
 SceneObject& AddHidden(SceneObject& parent, std::string name, const Spot& spot = Fill()) {

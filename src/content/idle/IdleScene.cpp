@@ -8,6 +8,7 @@
 #include "content/shell/Dialogs.h"
 #include "content/shell/Shell.h"
 #include "content/theme/Theme.h"
+#include "content/tuning/TuningEntry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
 #include "engine/render/VirtualCamera.h"
@@ -121,6 +122,7 @@ void BuildIdleScene() {
     AddStartHint(hud);
     AddRaceEntry(hud);
     AddProjectsEntry(hud);
+    AddTuningEntry(hud);
 }
 
 } // namespace content

@@ -66,7 +66,7 @@ engine::VirtualCamera& AddCamera(engine::SceneObject& rig, const game::CarAttach
 } // namespace
 
 void AddCloseUpCameras(engine::SceneObject& car) {
-    auto& switcher = car.GetOrAdd<game::TuningCamerasSwitcher>();
+    auto& switcher = car.Add<game::TuningCamerasSwitcher>();
     engine::SceneObject& rig = car.AddChild("closeUps");
 
     for (const game::CarAttachmentItem& item : car.Require<game::CarAttachments>().list) {

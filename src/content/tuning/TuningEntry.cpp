@@ -7,6 +7,7 @@
 #include "game/tuning/shop/CardCashPopup.h"
 #include "game/tuning/shop/TuningIndicators.h"
 #include "game/tuning/shop/TuningTutorial.h"
+#include "game/tuning/shop/UiTuningButtonsGroup.h"
 
 namespace content {
 
@@ -38,7 +39,7 @@ private:
         fingertip->Object().SetActive(button != nullptr);
 
         if (button != nullptr) {
-            fingertip->SetAnchoredPosition(button->Rect().WorldPosition() -
+            fingertip->SetAnchoredPosition(button->Rect().WorldRect().Center() -
                                            RectOf(Object()).WorldPosition());
         }
     }
