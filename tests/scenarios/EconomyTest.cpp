@@ -34,6 +34,7 @@ protected:
     void Start(const std::function<void()>& prepare = [] {}) {
         Launch("Idle", [&] {
             UseRoundNumbers();
+            SkipTuningTutorial();
             Miles().upcomingChests = {FAR_AWAY, 2 * FAR_AWAY};
             prepare();
         });

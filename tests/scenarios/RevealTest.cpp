@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "core/save/ISaveService.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/Config.h"
@@ -70,18 +68,6 @@ protected:
         EXPECT_LT(glm::length(car.Object().Position()), 1) << "off the podium's middle";
         EXPECT_LT(std::abs(car.speed), 0.5);
         ListenUntil([] { return playtest::Scene() == "Idle"; });
-    }
-
-    [[nodiscard]] std::vector<int> StepsOfTutorial(int tutorial) const {
-        const std::string journal = dataFolder.Read("analytics.jsonl");
-        const std::regex step(fmt::format("\"tutorial_{}\":(\\d+)", tutorial));
-
-        std::vector<int> steps;
-        for (std::sregex_iterator match(journal.begin(), journal.end(), step), end; match != end;
-             ++match) {
-            steps.push_back(std::stoi(match->str(1)));
-        }
-        return steps;
     }
 };
 

@@ -1,7 +1,11 @@
 #include "tests/scenarios/Scenario.h"
 
+#include <regex>
+
 #include "app/Game.h"
+#include "core/save/ISaveService.h"
 #include "demos/Demos.h"
+#include "game/tuning/shop/TuningTutorialData.h"
 
 namespace scenarios {
 namespace {
@@ -60,6 +64,23 @@ void Scenario::Press(const std::string& name, double timeout) {
     };
     WaitUntil(name, isAtRest, timeout);
     game->Tap(name);
+}
+
+void Scenario::SkipTuningTutorial() {
+    auto& saves = engine::Scenes().ProjectContainer().Resolve<core::ISaveService>();
+    saves.SaveData(game::TuningTutorialData{.IsCompleted = true});
+}
+
+std::vector<int> Scenario::StepsOfTutorial(int tutorial) const {
+    const std::string journal = dataFolder.Read("analytics.jsonl");
+    const std::regex step(fmt::format("\"tutorial_{}\":(\\d+)", tutorial));
+
+    std::vector<int> steps;
+    for (std::sregex_iterator match(journal.begin(), journal.end(), step), end; match != end;
+         ++match) {
+        steps.push_back(std::stoi(match->str(1)));
+    }
+    return steps;
 }
 
 void Scenario::Start(const engine::Program& program, const std::string& scene) {

@@ -32,6 +32,12 @@ protected:
     /// Waits until the control can be reached and has come to rest, then taps it.
     void Press(const std::string& name, double timeout = DEFAULT_TIMEOUT);
 
+    /// For `prepare`: otherwise the first money earned brings the mechanic on.
+    static void SkipTuningTutorial();
+
+    /// The steps of a tutorial that the analytics journal holds, in order.
+    [[nodiscard]] std::vector<int> StepsOfTutorial(int tutorial) const;
+
     /// One of the active scene's or the project's services, to check what happened.
     template <class T>
     [[nodiscard]] static T& Service() {

@@ -96,7 +96,8 @@ void BuildFolder(SceneObject& root) {
     folder.content = grid.Object();
     folder.contentGridLayoutGroup = grid;
 
-    engine::ScrollView& scroll = AddScrollGrid(root, "scrollView", GARAGE_TILE_SIZE, Fill(), TILE_GAP);
+    engine::ScrollView& scroll =
+        AddScrollGrid(root, "scrollView", GARAGE_TILE_SIZE, Fill(), TILE_GAP);
     scroll.Object().SetActive(false);
     folder.scrollView = scroll.Object();
     folder.scrollViewContent = scroll.content->Object();

@@ -73,7 +73,8 @@ void AddAttachmentSigns(SceneObject& body, TuningElement& tile) {
     };
 
     for (const auto& [attachment, sprite] : signs) {
-        SceneObject& sign = AddHidden(body, "sign", At(anchor::TOP_LEFT, {16, -14}, Vec2(SIGN_SIZE)));
+        SceneObject& sign =
+            AddHidden(body, "sign", At(anchor::TOP_LEFT, {16, -14}, Vec2(SIGN_SIZE)));
         AddIcon(sign, "icon", sprite);
         tile.additionalIcons.push_back({attachment, sign});
     }
@@ -81,7 +82,8 @@ void AddAttachmentSigns(SceneObject& body, TuningElement& tile) {
 
 SceneObject& AddLock(SceneObject& body) {
     SceneObject& lock = AddHidden(body, "lockedGO");
-    AddImage(lock, "veil", "skin/rounded", Fill(Insets::All(3)), palette::INK.WithAlpha(LOCKED_OPACITY));
+    AddImage(lock, "veil", "skin/rounded", Fill(Insets::All(3)),
+             palette::INK.WithAlpha(LOCKED_OPACITY));
     AddIcon(lock, "icon", "icons/lock_white", At(anchor::TOP_RIGHT, {-14, -12}, Vec2(SIGN_SIZE)));
     return lock;
 }

@@ -151,7 +151,8 @@ IdleHud AddIdleHud() {
         .gameplay = gameplay,
         .garagePlace = AddMenuPlace(root, "garagePlace", 0),
         .projectsPlace = AddMenuPlace(root, "projectsPlace", 1),
-        .tuningPlace = AddGroup(root, "tuningPlace", At(anchor::BOTTOM_RIGHT, {-MARGIN, TUNING_BOTTOM}, TUNING_SIZE)),
+        .tuningPlace = AddGroup(root, "tuningPlace",
+                                At(anchor::BOTTOM_RIGHT, {-MARGIN, TUNING_BOTTOM}, TUNING_SIZE)),
         .ratingPlace =
             AddGroup(root, "ratingPlace", At(anchor::TOP_RIGHT, {-MARGIN, -MARGIN}, RATING_SIZE)),
         .racePlace = AddGroup(root, "racePlace",

@@ -84,7 +84,8 @@ SceneObject& AddShopShade(SceneObject& stage) {
 }
 
 void AddHand(SceneObject& stage) {
-    SceneObject& fingertip = MakeCanvas(AddGroup(stage, "fingertip", Sized({})), order::TUTORIAL_TARGET);
+    SceneObject& fingertip =
+        MakeCanvas(AddGroup(stage, "fingertip", Sized({})), order::TUTORIAL_TARGET);
     AddPointingHand(fingertip, "hand").SetActive(true);
     stage.Add<LiftedButtonPointer>().fingertip = RectOf(fingertip);
 }

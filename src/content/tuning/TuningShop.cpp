@@ -77,7 +77,8 @@ void BuildRow(SceneObject& root) {
 }
 
 void AddHeadline(SceneObject& panel) {
-    SceneObject& line = AddGroup(panel, "headline", Along(Side::Top, HEADLINE_HEIGHT, {44, 14, 44, 0}));
+    SceneObject& line =
+        AddGroup(panel, "headline", Along(Side::Top, HEADLINE_HEIGHT, {44, 14, 44, 0}));
     AddIcon(line, "icon", "icons/wrench", Along(Side::Left, 84));
     AddLabel(line, "title", "TUNING", HEADING.Left(), At(anchor::LEFT, {100, 0}, {260, 80}));
 
@@ -89,7 +90,8 @@ void AddHeadline(SceneObject& panel) {
 
 UiTuningButtonsGroup& AddRows(SceneObject& panel) {
     const Insets margin{GAP, 0, GAP, 40};
-    auto& scroll = AddAt<engine::ScrollView>(panel, "rows", Along(Side::Bottom, CARD_SIZE.y, margin));
+    auto& scroll =
+        AddAt<engine::ScrollView>(panel, "rows", Along(Side::Bottom, CARD_SIZE.y, margin));
     scroll.horizontal = true;
     scroll.vertical = false;
 
