@@ -25,8 +25,11 @@ constexpr float SIGHT_METRES = 400;
 constexpr float CLEARANCE = 7;
 constexpr float LANE_CHANGE_SECONDS = 1.0F;
 
-/// Nearer than this to the car ahead, the race car brakes by itself.
-constexpr float BRAKING_GAP = 40;
+/// Dropping back in behind a car takes this many lane changes' worth of road.
+constexpr float MERGING_CAUTION = 1.5F;
+
+/// A slow car ahead is overtaken from this far behind it, and from further at speed.
+constexpr float OVERTAKING_GAP = 35;
 
 /// The share of a car's rating that comes from power levels rather than from parts.
 constexpr float POWER_SHARE = 0.8F;
@@ -93,7 +96,7 @@ bool RaceDriver::WantsLeftLane() const {
 
     const float speed = player.speed / engine::MPS_TO_KMH;
     const float braking = std::max(speed - ahead->speed, 0.0F) * LANE_CHANGE_SECONDS;
-    if (_isHolding && ahead->gap < CLEARANCE + braking) {
+    if (_isHolding && ahead->gap < CLEARANCE + braking * MERGING_CAUTION) {
         return true; // Too late to drop back in behind it.
     }
 
@@ -105,10 +108,10 @@ bool RaceDriver::WantsLeftLane() const {
         LANE_CHANGE_SECONDS;
 
     const auto isInTheWay = [&](const Sighting& car) {
-        const float approach = std::max(passingSpeed - car.speed, 0.0F) * passingSeconds;
+        const float approach = std::max(topSpeed - car.speed, 0.0F) * passingSeconds;
         return car.isOnLeft && car.gap - approach < CLEARANCE;
     };
-    return ahead->gap < BRAKING_GAP + braking && std::ranges::none_of(cars, isInTheWay);
+    return ahead->gap < OVERTAKING_GAP + braking && std::ranges::none_of(cars, isInTheWay);
 }
 
 void QualifyForRace(int projectIndex, int number) {

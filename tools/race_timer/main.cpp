@@ -101,6 +101,18 @@ std::vector<float> TimesFor(const TestDrive& drive, int number) {
     return times;
 }
 
+/// Replaces the file in one step, since the runs for other projects read it too.
+void Store(const std::string& name, const RaceLevelConfigGroup& ladder) {
+    const std::string file = engine::AssetPath(fmt::format("config/{}.json", name));
+    const std::string draft = file + ".new";
+
+    std::ofstream stream(draft);
+    stream.exceptions(std::ios::failbit | std::ios::badbit);
+    stream << engine::ConfigText(ladder);
+    stream.close();
+    std::filesystem::rename(draft, file);
+}
+
 void TimeLadder(int projectIndex) {
     const std::string name = LadderName(projectIndex);
     const auto ladder = engine::ReadConfig<RaceLevelConfigGroup>(name);
@@ -116,8 +128,7 @@ void TimeLadder(int projectIndex) {
         timed.Add(std::move(race));
     }
 
-    std::ofstream(engine::AssetPath(fmt::format("config/{}.json", name)))
-        << engine::ConfigText(timed);
+    Store(name, timed);
     std::filesystem::remove_all(ScratchRun("").dataDir);
 }
 

@@ -1,7 +1,9 @@
 #include "content/cars/TrafficCars.h"
 
 #include "content/cars/CarModels.h"
+#include "content/road/Roads.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Model.h"
@@ -89,6 +91,10 @@ void BuildTrafficCar(SceneObject& car, const std::string& model, float speed) {
 } // namespace
 
 void RegisterTrafficTemplates() {
+    // A wreck keeps driving the way it faces. Held by a rail it would block the road for good.
+    engine::Physics::IgnoreLayerCollision(engine::Layer::Named(SimpleTrafficCar::LAYER),
+                                          engine::Layer::Named(RAIL_LAYER));
+
     for (const std::string model : MODELS) {
         engine::RegisterTemplate("Traffic/Idle/" + model, [model](SceneObject& car) {
             BuildTrafficCar(car, model, IDLE_SPEED);

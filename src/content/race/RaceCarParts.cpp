@@ -17,8 +17,8 @@ using engine::Vec3;
 
 namespace {
 
-/// A little beyond the longest braking distance: a released car eases off for whatever it sees.
-constexpr float DETECTOR_RANGE = 50.0F;
+/// Metres, at low and at high speed: enough for the fastest car to slow down behind traffic.
+constexpr engine::Vec2 BRAKING_DISTANCES{22, 100};
 
 constexpr float EXPLOSION_HEIGHT = 0.9F;
 constexpr float FLAME_HEIGHT = 0.4F;
@@ -35,10 +35,10 @@ void AddHealth(SceneObject& car) {
 
 void AddRaceParts(SceneObject& car) {
     auto& detector = car.Add<game::RaceNpcDetector>();
-    detector.range = DETECTOR_RANGE;
+    detector.range = BRAKING_DISTANCES.y;
     detector.othersMask = engine::LayerMask::Of({game::SimpleTrafficCar::LAYER});
 
-    car.Add<game::RaceCarMovementHandler>();
+    car.Add<game::RaceCarMovementHandler>().autoBrakeDistanceMinMax = BRAKING_DISTANCES;
     car.Add<game::RaceLaneInputHandler>();
     AddHealth(car);
 

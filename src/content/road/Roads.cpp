@@ -64,6 +64,7 @@ void AddRailCollider(SceneObject& piece, const std::vector<Vec3>& centerLine, fl
     auto& collider = piece.AddChild("Rail").Add<engine::MeshCollider>();
     collider.mesh = std::make_shared<engine::Mesh>(std::move(wall));
     collider.material = "Rail";
+    collider.Object().SetLayer(engine::Layer::Named(RAIL_LAYER));
 }
 
 void BuildRoadPiece(SceneObject& piece, const engine::ModelNode& model) {

@@ -6,6 +6,9 @@
 
 namespace content {
 
+/// The layer of the walls at the rails.
+inline constexpr const char* RAIL_LAYER = "Rail";
+
 /// Registers "Roads/<location>/0" to "/2" for every location: 600 m of road and scenery with a
 /// highway::Vexar_CurvedRoad on top, solid ground, and walls at the rails.
 void RegisterRoadTemplates();

@@ -35,6 +35,10 @@ constexpr float SLOW_MOTION_SCALE = 0.1F;
 constexpr std::size_t RESPAWN_LANE = 1;
 constexpr float RESPAWN_HEIGHT = 1.0F;
 
+/// Below this many km/h for longer than an engine takes to restart, the car is stuck.
+constexpr float STALLED_SPEED = 5.0F;
+constexpr float STUCK_SECONDS = 2.0F;
+
 constexpr float DEBUG_DAMAGE = 10.0F;
 constexpr float DEBUG_DEADLY_DAMAGE = 99999.0F;
 
@@ -64,6 +68,22 @@ void CarHealth::OnFirstFrame() {
     _maxHp = _configLoader->GetCached().upgradeConfig->healthBase + static_cast<float>(armor);
     _health = _maxHp;
     OnHealthChanged.Invoke(_health);
+}
+
+void CarHealth::OnFrame() {
+    // The car has no reverse: spun nose first into a rail, it would stand there for good.
+    const bool isStalled =
+        IsRacing() && !_isDead && std::abs(_playerCarService->Player()->speed) < STALLED_SPEED;
+    _stalledSeconds = isStalled ? _stalledSeconds + engine::Time::Delta() : 0.0F;
+
+    if (_stalledSeconds > STUCK_SECONDS) {
+        _stalledSeconds = 0.0F;
+        ClearTrafficAround(MoveToRespawnLane());
+    }
+}
+
+bool CarHealth::IsRacing() const {
+    return Object().Require<RaceCarMovementHandler>().IsEnabled();
 }
 
 void CarHealth::Damage(float value, Vec3 collisionPoint) {
@@ -153,7 +173,7 @@ void CarHealth::ClearTrafficAround(Vec3 point) const {
 
 void CarHealth::Restore() {
     // Beyond the finish nothing drives the car any more, and its brake has to stay on.
-    if (Object().Require<RaceCarMovementHandler>().IsEnabled()) {
+    if (IsRacing()) {
         _playerCarService->Input()->brakeInput = 0.0F;
     }
 

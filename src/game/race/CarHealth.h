@@ -18,7 +18,8 @@ class PoolableParticle;
 namespace game {
 
 /// What collisions wear down in a race. A destroyed car explodes, the game slows down for a moment,
-/// and the car is put back in the right lane as good as new.
+/// and the car is put back in the right lane as good as new. So is, without the repair, a car that
+/// a collision has left stuck.
 class CarHealth final : public engine::Component, public core::IDamageable {
 public:
     void Construct(ui::IObjectPool& objectPool, IPlayerCarService& playerCarService,
@@ -46,7 +47,9 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnFrame() override;
 
+    [[nodiscard]] bool IsRacing() const;
     engine::Task<> Die();
     void Explode();
     void ReleaseExplosion();
@@ -61,6 +64,7 @@ private:
     float _maxHp = 1.0F;
     bool _isDead = false;
     bool _isSlowMotion = false;
+    float _stalledSeconds = 0.0F;
     engine::Task<> _death;
     engine::Handle<ui::PoolableParticle> _explosionVfx;
 
