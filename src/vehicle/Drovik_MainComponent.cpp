@@ -6,6 +6,7 @@
 #include "vehicle/aids/Drovik_AeroDynamics.h"
 #include "vehicle/aids/Drovik_OtherAddons.h"
 #include "vehicle/aids/Drovik_Stability.h"
+#include "vehicle/customization/Drovik_Customizer.h"
 #include "vehicle/drivetrain/Drovik_Clutch.h"
 #include "vehicle/drivetrain/Drovik_Differential.h"
 #include "vehicle/drivetrain/Drovik_Engine.h"
@@ -67,6 +68,10 @@ Drovik_Stability* Drovik_MainComponent::Stability() const {
 
 Drovik_Lights* Drovik_MainComponent::Lights() const {
     return Part<Drovik_Lights>();
+}
+
+Drovik_Customizer* Drovik_MainComponent::Customizer() const {
+    return Part<Drovik_Customizer>();
 }
 
 Drovik_OtherAddons* Drovik_MainComponent::OtherAddonsManager() const {

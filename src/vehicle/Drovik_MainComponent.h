@@ -15,6 +15,7 @@ class Drovik_Axle;
 class Drovik_Axles;
 class Drovik_CarController;
 class Drovik_Clutch;
+class Drovik_Customizer;
 class Drovik_Differential;
 class Drovik_Engine;
 class Drovik_Gearbox;
@@ -40,6 +41,7 @@ public:
     [[nodiscard]] Drovik_AeroDynamics* AeroDynamics() const;
     [[nodiscard]] Drovik_Stability* Stability() const;
     [[nodiscard]] Drovik_Lights* Lights() const;
+    [[nodiscard]] Drovik_Customizer* Customizer() const;
     [[nodiscard]] Drovik_OtherAddons* OtherAddonsManager() const;
 
     /// The foremost and the rearmost axle; null on a vehicle with fewer than two.
@@ -76,7 +78,7 @@ private:
     [[nodiscard]] Drovik_Axle* OutermostAxle(float sign) const;
 
     PartSlots<Drovik_Input, Drovik_Engine, Drovik_Clutch, Drovik_Gearbox, Drovik_Differential,
-              Drovik_Axles, Drovik_AeroDynamics, Drovik_Stability, Drovik_Lights,
+              Drovik_Axles, Drovik_AeroDynamics, Drovik_Stability, Drovik_Lights, Drovik_Customizer,
               Drovik_OtherAddons>
         _parts;
     bool _havePartsRegistered = false;
