@@ -11,4 +11,16 @@ void CarPhysicsStep(benchmark::State& state);
 /// At 100 times real time, a whole step of the game has 200 microseconds.
 void TrafficPhysicsStep(benchmark::State& state);
 
+/// From the start of a returning player's game to the road, and then its first popups. The budgets:
+/// a picture within 1 s, driving within 2.5 s, no later frame over 50 ms, and 200 MB.
+void Launch(benchmark::State& state);
+
+/// Both should run at 100 times real time or more.
+void IdleWithoutDrawing(benchmark::State& state);
+void RaceWithoutDrawing(benchmark::State& state);
+
+/// One frame of the idle drive at a quality level. Over all threads it may cost 45 ms of CPU at
+/// level 0 and 170 ms at level 3; level 1 should take under 16.7 ms of wall time.
+void DrawnFrame(benchmark::State& state);
+
 } // namespace benchmarks

@@ -33,6 +33,11 @@ void ReportVideo(std::string_view event, AdsType type, PlacementType placement,
                       .Set("result", result));
 }
 
+/// A damaged count may stand at the very end of its range.
+int OneMore(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
+
 /// Counts one more video at the placement, reports its running count and returns it.
 int CountVideo(SavableValue<std::vector<RewardPlacementData>>& stored, PlacementType placement,
                std::string_view event) {
@@ -47,7 +52,8 @@ int CountVideo(SavableValue<std::vector<RewardPlacementData>>& stored, Placement
         }
     }
 
-    const int amount = ++entryOf(placement)->Amount;
+    int& amount = entryOf(placement)->Amount;
+    amount = OneMore(amount);
     stored.SetValue(counts);
     Report(event, StringHelper::GetFormattedString(placement, " "), amount);
     return amount;
@@ -111,7 +117,7 @@ void AnalyticsService::AdsWatched(AdsType type, PlacementType placementType) {
     const int count = CountVideo(_adsRewardShownData, placementType, "ad_rewarded_shown");
     engine::LogInfo("User took reward {} {} times", EnumName(placementType), count);
 
-    const int total = _rewardAdsWatched.Value() + 1;
+    const int total = OneMore(_rewardAdsWatched.Value());
     _rewardAdsWatched.SetValue(total);
     if (std::ranges::binary_search(REWARD_ADS_MILESTONES, total)) {
         Report(fmt::format("{}th_rewarded", total));

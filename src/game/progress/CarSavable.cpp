@@ -36,6 +36,14 @@ void CarDataItem::BeforeWrite() {
 }
 
 void CarDataItem::AfterRead() {
+    // No play leads outside these; a damaged record may, and would overflow the next increase.
+    constexpr int MOST = 9999;
+    for (int* count : {&stamina, &speed, &income, &armor, &nitroOwned}) {
+        *count = std::clamp(*count, 0, MOST);
+    }
+    raceRating = std::clamp(raceRating, 1, MOST);
+    raceDone = std::clamp(raceDone, 1, MOST);
+
     SelectedTuning.clear();
     for (const UnlockedTuningItem& item : tuningSerialized) {
         SelectedTuning[item.slotId] = item.attachmentId;

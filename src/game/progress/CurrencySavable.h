@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/save/SavableData.h"
@@ -7,6 +8,9 @@
 namespace game {
 
 struct CurrencyData {
+    /// Only a damaged record holds a debt.
+    void AfterRead() { money = std::max(money, 0.0F); }
+
     /// Kept in the record, but neither earned nor spent.
     float goldBars = 0;
     float money = 0;

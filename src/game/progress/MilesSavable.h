@@ -8,6 +8,9 @@
 namespace game {
 
 struct MilesData {
+    /// Refuses numbers that no drive leads to, with which no milestone would ever come.
+    void AfterRead() const;
+
     /// Miles driven in idle mode, over all cars.
     float distance = 0;
 
