@@ -26,6 +26,10 @@ constexpr Vec3 LEFT_INCOME_POINT{-1.25F, 1.0F, 0};
 constexpr float INCOME_TEXT_SIZE = 0.42F;
 constexpr float INCOME_TEXT_OUTLINE = 0.14F;
 
+// Quick enough for one text to be gone when the next arrives.
+constexpr float INCOME_RISE = 1.5F;
+constexpr float INCOME_RISE_SECONDS = 0.5F;
+
 ParticleSystem& AddEffect(SceneObject& parent, std::string name, const std::string& picture) {
     auto& effect = parent.AddChild(std::move(name)).Add<ParticleSystem>();
     effect.texture = engine::Texture::Load("images/particles/" + picture + ".png");
@@ -80,6 +84,8 @@ void BuildIncomeText(SceneObject& root) {
 
     auto& income = root.Add<game::IncomeText>();
     income.text = label;
+    income.height = INCOME_RISE;
+    income.durationSec = INCOME_RISE_SECONDS;
     income.billboard = root.Add<core::Billboard>();
 }
 

@@ -41,8 +41,9 @@ constexpr float CAMERA_PITCH = 14;
 constexpr float ANCHOR_SMOOTH_SECONDS = 0.1F;
 constexpr float ANCHOR_LEAD = 0.004F;
 
-constexpr float SIDEWAYS_SECONDS = 0.45F;
-constexpr float SIDEWAYS_REACH = 1.2F;
+// The reach is wider than the lanes, so that the arm never comes to a dead stop.
+constexpr float SIDEWAYS_SECONDS = 0.4F;
+constexpr float SIDEWAYS_REACH = 2.6F;
 
 // Above the car, between the two columns of buttons.
 constexpr Vec2 HINT_OFFSET{0, 170};
