@@ -73,7 +73,7 @@ protected:
 
 class FirstLaunch : public Reveal, public testing::WithParamInterface<int> {};
 
-TEST_P(FirstLaunch, LeadsFromConsentThroughBothReelsToTheRoad) {
+TEST_P(FirstLaunch, LeadsFromConsentThroughBothReelsToTheFirstPurchase) {
     framesPerSecond = GetParam();
     Launch();
     Press("acceptButton");
@@ -81,6 +81,16 @@ TEST_P(FirstLaunch, LeadsFromConsentThroughBothReelsToTheRoad) {
 
     PlayRevealOf(0);
     EXPECT_THAT(StepsOfTutorial(1), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+
+    WaitForScene("Idle");
+    game->Down({270, 540});
+    WaitUntil("the first savings", [this] { return game->CanTap("goTuningButton"); });
+    game->Up();
+
+    Press("goTuningButton");
+    Press("buyButton");
+    ListenUntil([this] { return game->CanTap("GetFreeGardCashButton"); });
+    EXPECT_THAT(StepsOfTutorial(2), ElementsAre(1, 2, 3, 4));
 }
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, FirstLaunch, testing::Values(20, 30, 60, 144),
                          testing::PrintToStringParamName());

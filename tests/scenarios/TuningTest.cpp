@@ -349,6 +349,15 @@ TEST_F(Garage, DraggingOrbitsTheCarUnlessItBeginsOnThePanel) {
     EXPECT_NEAR(CameraAngles().x, camera.maxYAngle, 1);
     Drag({270, 520}, {0, -500});
     EXPECT_NEAR(CameraAngles().x, camera.minYAngle, 1);
+
+    // A tab's view is reached without unwinding the turns that were dragged.
+    Drag({20, 300}, {500, 0});
+    Drag({20, 300}, {300, 0});
+    game->Tap("tabButton");
+    for (int frame = 0; frame < 60; ++frame) {
+        game->Step(1.0 / 60);
+        ASSERT_NEAR(CameraAngles().y, startYaw, 30);
+    }
 }
 
 TEST_F(Garage, EachTabTurnsToItsPart) {

@@ -6,7 +6,9 @@
 #include "engine/render/CameraDirector.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Model.h"
+#include "engine/render/Screen.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/garage/GarageCamera.h"
 #include "game/garage/GarageController.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr float SHADOW_DISTANCE = 20.0F;
 constexpr float FIELD_OF_VIEW = 58.0F;
+constexpr float USUAL_ASPECT = 9.0F / 16;
 constexpr float FRAMING_TILT = 3.5F;
 
 /// Far enough for the longest car to fit an upright screen, and short of the props along the wall.
@@ -46,7 +49,7 @@ constexpr game::CameraPosition PRESETS[] = {
     {View::Spoiler, 32, 20},
     {View::Exhaust, 12, 8},
     {View::Neon, 66, 10},
-    {View::Hood, 164, 32},
+    {View::Hood, 156, 26},
     {View::RoofScoop, 150, 30},
     {View::FrontBumper, 165, 9},
     {View::RearBumper, 20, 10},
@@ -80,13 +83,19 @@ void AddHall() {
     eye.Add<FramingTilt>();
 }
 
+/// A narrow screen sees more above and below, so that it still holds the car's whole length.
+float FieldOfView() {
+    const float widening = std::max(1.0F, USUAL_ASPECT / engine::PerRun<engine::Screen>().Aspect());
+    return 2 * glm::degrees(std::atan(std::tan(glm::radians(FIELD_OF_VIEW / 2)) * widening));
+}
+
 game::GarageCamera& AddOrbitCamera() {
     SceneObject& rig = SceneObject::Create("GarageCamera");
     rig.SetPosition({0, 1, -END_DISTANCE});
 
     auto& orbit = rig.Add<game::GarageCamera>();
     orbit.virtualCamera = rig.Add<engine::VirtualCamera>();
-    orbit.virtualCamera->fieldOfView = FIELD_OF_VIEW;
+    orbit.virtualCamera->fieldOfView = FieldOfView();
 
     orbit.distanceToTargetMin = END_DISTANCE;
     orbit.distanceToTargetMax = SIDE_DISTANCE;

@@ -4,6 +4,7 @@
 #include "content/idle/IdleHud.h"
 #include "content/theme/Sheets.h"
 #include "content/theme/Theme.h"
+#include "core/windows/ScrollRectExtension.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/garage/GaragePanel.h"
 #include "game/garage/TuningFolder.h"
@@ -29,6 +30,9 @@ constexpr float TILE_GAP = 16.0F;
 /// Not a whole number of them fits across the screen, which shows that there are more.
 constexpr Vec2 TAB_SIZE{184, 160};
 constexpr float TAB_GAP = 10.0F;
+
+/// A pressed tab scrolls this far in from the edge, which brings its neighbour into sight.
+constexpr float TAB_PEEK = 90.0F;
 constexpr float TAB_STRIP_HEIGHT = 200.0F;
 constexpr float TAB_STRIP_BOTTOM = FOLDER_HEIGHT - 14;
 constexpr float LOCKED_TAB_OPACITY = 0.45F;
@@ -54,6 +58,9 @@ void BuildTab(SceneObject& root) {
 
     const ButtonView button = AddBareButton(root, "tabButton", Fill());
     tab.button = button.button;
+    button.button.onClick.Subscribe(&root, [&root] {
+        core::EnsureVisibility(*root.GetInParent<engine::ScrollView>(), RectOf(root), TAB_PEEK);
+    });
 
     AddTabLook(button.body, tab, TuningFolderState::Unlocked, Tone::Navy);
     AddTabLook(button.body, tab, TuningFolderState::Selected, Tone::Gold);

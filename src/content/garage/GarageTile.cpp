@@ -15,7 +15,7 @@ namespace {
 
 constexpr float CAPTION_HEIGHT = 44.0F;
 constexpr Insets CAPTION_MARGIN{18, 0, 18, 24};
-constexpr Insets PICTURE{16, 4, 16, 62};
+constexpr Insets PICTURE{16, 12, 16, 66};
 constexpr float SIGN_SIZE = 64.0F;
 constexpr float HALO_OPACITY = 0.22F;
 constexpr float LOCKED_OPACITY = 0.28F;
@@ -52,13 +52,13 @@ void AddRarityGrounds(SceneObject& body, TuningElement& tile) {
 
 void AddPicture(SceneObject& body, TuningElement& tile) {
     SceneObject& picture = AddGroup(body, "picture", Fill(PICTURE));
-    AddIcon(picture, "halo", "skin/circle", Fill(Insets::All(10))).color =
+    AddIcon(picture, "halo", "skin/circle", Fill(Insets::All(4))).color =
         palette::WHITE.WithAlpha(HALO_OPACITY);
 
-    tile.iconImage = AddIcon(picture, "iconImage", {}, Fill(Insets::All(-8)));
+    tile.iconImage = AddIcon(picture, "iconImage", {});
     tile.fullItemImage = AddImage(picture, "fullItemImage", {});
 
-    SceneObject& swatch = AddHidden(picture, "paintSwatch", Fill(Insets::All(14)));
+    SceneObject& swatch = AddHidden(picture, "paintSwatch", Fill(Insets::All(6)));
     AddIcon(swatch, "jar", "icons/paint_jar_base");
     tile.paintImage = AddIcon(swatch, "paintImage", "icons/paint_jar_paint");
     AddIcon(swatch, "shine", "icons/paint_jar_shine");

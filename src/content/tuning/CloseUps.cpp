@@ -26,15 +26,15 @@ CloseUp CloseUpOf(View view) {
         case View::Wheels:
             return {{-3.3F, 0.9F, 4.0F}, {-0.7F, 0.35F, 0.9F}};
         case View::Decals:
-            return {{-3.0F, 4.2F, 5.0F}, {0.0F, 0.5F, 0.3F}};
+            return {{-3.0F, 4.2F, 6.2F}, {0.0F, 0.3F, 0.7F}};
         case View::Spoiler:
-            return {{-2.2F, 2.4F, -5.8F}, {0.0F, 0.9F, -1.5F}};
+            return {{-2.4F, 2.4F, -6.4F}, {0.0F, 0.7F, -1.5F}};
         case View::Exhaust:
             return {{-1.2F, 0.9F, -6.0F}, {0.0F, 0.4F, -1.9F}};
         case View::Neon:
             return {{-3.3F, 1.3F, -6.2F}, {0.0F, 0.3F, -0.5F}};
         case View::Hood:
-            return {{-1.6F, 2.9F, 5.2F}, {0.0F, 0.7F, 1.2F}};
+            return {{-1.8F, 2.9F, 5.9F}, {0.0F, 0.55F, 1.3F}};
         case View::RoofScoop:
             return {{-2.2F, 3.2F, 4.4F}, {0.0F, 1.1F, 0.1F}};
         case View::FrontBumper:

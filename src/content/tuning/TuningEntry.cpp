@@ -16,7 +16,7 @@ namespace {
 constexpr float TUTORIAL_BOUNCE = 0.1F;
 constexpr float BADGE_PULSE = 0.15F;
 
-/// The shop's own dimming reaches this far beyond its edges.
+/// The shop's own dimming reaches this far below the screen.
 constexpr float SHADE_OVERHANG = 200.0F;
 constexpr float SHOP_SHADE_OPACITY = 0.6F;
 
@@ -72,15 +72,15 @@ engine::Button& AddTuningButton(SceneObject& holder) {
 
 /// Stops every touch but dims only the shop, so that the first part is seen going on.
 SceneObject& AddShopShade(SceneObject& stage) {
-    engine::Image& shield = AddShade(stage, "bg2");
-    shield.color.a = 0;
-    shield.Object().SetActive(false);
+    SceneObject& shade = AddGroup(stage, "bg2");
+    shade.SetActive(false);
+    AddShade(shade, "shield").color.a = 0;
 
     const engine::Color tint = palette::SHADE.WithAlpha(SHOP_SHADE_OPACITY);
-    AddImage(shield.Object(), "shade", "skin/rounded", Fill(), tint)
-        .Rect()
-        .Dock(Side::Bottom, TUNING_SHOP_HEIGHT + SHADE_OVERHANG, {0, 0, 0, -SHADE_OVERHANG});
-    return shield.Object();
+    const Spot overShop =
+        Along(Side::Bottom, TUNING_SHOP_HEIGHT + SHADE_OVERHANG, {0, 0, 0, -SHADE_OVERHANG});
+    AddImage(shade, "shade", "skin/rounded", overShop, tint);
+    return shade;
 }
 
 void AddHand(SceneObject& stage) {
