@@ -66,6 +66,15 @@ def confetti():
     return sprite
 
 
+def tread():
+    """A tyre mark in cross-section: four ribs that run off the top and the bottom."""
+    sprite = particle("tread")
+    sprite.fill(box(12, -SIZE, 104, 3 * SIZE), WHITE, filter=sprite.blur(5), opacity=0.6)
+    for left in (12, 40, 68, 96):
+        sprite.fill(box(left, -SIZE, 20, 3 * SIZE), WHITE, filter=sprite.blur(2))
+    return sprite
+
+
 def sprites():
     dot = soft(particle("dot"), circle(MIDDLE, MIDDLE, MIDDLE))
-    return [dot, smoke(), flame(), spark(), sparkle(), ring(), flare(), confetti()]
+    return [dot, smoke(), flame(), spark(), sparkle(), ring(), flare(), confetti(), tread()]

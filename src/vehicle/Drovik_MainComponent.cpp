@@ -6,6 +6,7 @@
 #include "vehicle/aids/Drovik_AeroDynamics.h"
 #include "vehicle/aids/Drovik_OtherAddons.h"
 #include "vehicle/aids/Drovik_Stability.h"
+#include "vehicle/audio/Drovik_Audio.h"
 #include "vehicle/customization/Drovik_Customizer.h"
 #include "vehicle/drivetrain/Drovik_Clutch.h"
 #include "vehicle/drivetrain/Drovik_Differential.h"
@@ -64,6 +65,10 @@ Drovik_AeroDynamics* Drovik_MainComponent::AeroDynamics() const {
 
 Drovik_Stability* Drovik_MainComponent::Stability() const {
     return Part<Drovik_Stability>();
+}
+
+Drovik_Audio* Drovik_MainComponent::Audio() const {
+    return Part<Drovik_Audio>();
 }
 
 Drovik_Lights* Drovik_MainComponent::Lights() const {

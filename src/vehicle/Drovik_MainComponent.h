@@ -11,6 +11,7 @@ class Rigidbody;
 namespace vehicle {
 
 class Drovik_AeroDynamics;
+class Drovik_Audio;
 class Drovik_Axle;
 class Drovik_Axles;
 class Drovik_CarController;
@@ -40,6 +41,7 @@ public:
     [[nodiscard]] Drovik_Axles* AxleManager() const;
     [[nodiscard]] Drovik_AeroDynamics* AeroDynamics() const;
     [[nodiscard]] Drovik_Stability* Stability() const;
+    [[nodiscard]] Drovik_Audio* Audio() const;
     [[nodiscard]] Drovik_Lights* Lights() const;
     [[nodiscard]] Drovik_Customizer* Customizer() const;
     [[nodiscard]] Drovik_OtherAddons* OtherAddonsManager() const;
@@ -78,8 +80,8 @@ private:
     [[nodiscard]] Drovik_Axle* OutermostAxle(float sign) const;
 
     PartSlots<Drovik_Input, Drovik_Engine, Drovik_Clutch, Drovik_Gearbox, Drovik_Differential,
-              Drovik_Axles, Drovik_AeroDynamics, Drovik_Stability, Drovik_Lights, Drovik_Customizer,
-              Drovik_OtherAddons>
+              Drovik_Axles, Drovik_AeroDynamics, Drovik_Stability, Drovik_Audio, Drovik_Lights,
+              Drovik_Customizer, Drovik_OtherAddons>
         _parts;
     bool _havePartsRegistered = false;
 

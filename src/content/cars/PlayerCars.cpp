@@ -6,6 +6,7 @@
 #include "content/theme/Palette.h"
 #include "content/tuning/CloseUps.h"
 #include "content/vehicle/VehicleKit.h"
+#include "content/vehicle/VehicleLooks.h"
 #include "engine/scene/Template.h"
 #include "game/car/CarLaneChanger.h"
 #include "game/car/CarPlayerActor.h"
@@ -53,6 +54,7 @@ void AddSuperCarSkin(SceneObject& car, SceneObject& regularBody) {
     for (const std::string_view hub : WHEEL_HUBS) {
         body.Descendant(hub).Add<WheelMimic>().source = regularBody.Descendant(hub);
     }
+    AddVehicleLooks(car.Require<vehicle::Drovik_CarController>(), body);
     body.SetActive(false);
 
     auto& skin = car.Add<game::PlayerCarSkinChanger>();
@@ -89,7 +91,7 @@ void BuildPlayerCar(SceneObject& car, const std::string& id) {
     AddTunableModel(body, id).buyVfx = AddSparkle(car, "buyVfx", palette::GOLD);
     AddBlobShadow(body, id);
 
-    AddVehicleKit(car);
+    AddVehicleLooks(AddVehicleKit(car), body);
     car.Add<game::CarPlayerActor>();
     AddSteering(car);
 

@@ -3,6 +3,7 @@
 #include "content/cars/CarModels.h"
 #include "content/vehicle/ProvingGround.h"
 #include "content/vehicle/VehicleKit.h"
+#include "content/vehicle/VehicleLooks.h"
 #include "content/vehicle/VehicleSetup.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
@@ -60,11 +61,12 @@ VehicleSetup StageSetup(const SceneObject& car) {
 vehicle::Drovik_Input& AddWaitingCar(const game::LevelConfig& project) {
     SceneObject& holder = SceneObject::Create("CarHolder");
     SceneObject& car = holder.AddChild("Car");
-    AddStockModel(car, CarOfTemplate(project.car));
+    SceneObject& body = car.AddChild("body");
+    AddStockModel(body, CarOfTemplate(project.car));
     AddBlobShadow(car, CarOfTemplate(project.car));
 
     const VehicleSetup setup = StageSetup(car);
-    AddVehicleKit(car, setup);
+    AddVehicleLooks(AddVehicleKit(car, setup), body);
 
     // In a turn the middle of a car moves half the steering angle further in than its nose points.
     const float yaw = START_HEADING - setup.frontAxle.maxSteerAngle / 2;

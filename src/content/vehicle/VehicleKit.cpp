@@ -1,12 +1,14 @@
 #include "content/vehicle/VehicleKit.h"
 
 #include "content/vehicle/VehicleSetup.h"
+#include "engine/assets/Config.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "vehicle/aids/Drovik_OtherAddons.h"
+#include "vehicle/audio/Drovik_Audio.h"
 #include "vehicle/services/Drovik_Settings.h"
 #include "vehicle/visuals/Drovik_Lights.h"
 #include "vehicle/wheels/Drovik_Axles.h"
@@ -122,6 +124,7 @@ vehicle::Drovik_CarController& AddVehicleKit(SceneObject& root, const VehicleSet
     AddPart<vehicle::Drovik_AeroDynamics>(root, setup.aeroDynamics)
         .COM()
         .SetLocalPosition(engine::UP * setup.body.centerOfMassHeight);
+    AddPart<vehicle::Drovik_Audio>(root, engine::LoadConfig<vehicle::AudioSpec>("vehicle/sounds"));
     AddPart<vehicle::Drovik_Lights>(root);
     AddPart<vehicle::Drovik_OtherAddons>(root);
 

@@ -5,6 +5,8 @@
 
 namespace vehicle {
 
+class Drovik_BodyTilt;
+class Drovik_Exhausts;
 class Drovik_FuelTank;
 class Drovik_Limiter;
 class Drovik_Nos;
@@ -16,6 +18,8 @@ public:
     [[nodiscard]] Drovik_Nos* Nos() const;
     [[nodiscard]] Drovik_Limiter* Limiter() const;
     [[nodiscard]] Drovik_FuelTank* FuelTank() const;
+    [[nodiscard]] Drovik_BodyTilt* BodyTilt() const;
+    [[nodiscard]] Drovik_Exhausts* Exhausts() const;
 
     /// For an add-on's Register.
     template <class T>
@@ -26,7 +30,8 @@ public:
 private:
     void Register(Drovik_CarController& root) override;
 
-    PartSlots<Drovik_Nos, Drovik_Limiter, Drovik_FuelTank> _addons;
+    PartSlots<Drovik_Nos, Drovik_Limiter, Drovik_FuelTank, Drovik_BodyTilt, Drovik_Exhausts>
+        _addons;
 };
 
 } // namespace vehicle

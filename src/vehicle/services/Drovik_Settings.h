@@ -46,6 +46,12 @@ struct Drovik_Settings {
     bool mobileControllerEnabled = false;
     MobileController mobileController = MobileController::TouchScreen;
 
+    // Lamps of these kinds light the world by the vertex, which is cheaper than by the pixel.
+    bool useHeadLightsAsVertexLights = false;
+    bool useBrakeLightsAsVertexLights = true;
+    bool useReverseLightsAsVertexLights = true;
+    bool useIndicatorLightsAsVertexLights = true;
+
     /// Puts vehicles and their wheels on the layers named here.
     bool setLayers = true;
     std::string DrovikLayer = "Drovik_Vehicle";
@@ -55,7 +61,9 @@ BOOST_DESCRIBE_STRUCT(Drovik_Settings, (),
                       (multithreading, overrideFPS, maxFPS, maxAngularVelocity, overrideBehavior,
                        behaviorSelectedIndex, behaviorTypes, useFixedWheelColliders,
                        useInputDebugger, useNewInputSystem, autoSaveLoadInputRebind,
-                       mobileControllerEnabled, mobileController, setLayers, DrovikLayer,
+                       mobileControllerEnabled, mobileController, useHeadLightsAsVertexLights,
+                       useBrakeLightsAsVertexLights, useReverseLightsAsVertexLights,
+                       useIndicatorLightsAsVertexLights, setLayers, DrovikLayer,
                        DrovikWheelColliderLayer))
 
 } // namespace vehicle

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "vehicle/Drovik_Component.h"
+#include <initializer_list>
+#include <vector>
+
+#include "vehicle/visuals/Drovik_Light.h"
 
 namespace vehicle {
 
@@ -8,7 +11,19 @@ namespace vehicle {
 /// lights, which follow the vehicle.
 class Drovik_Lights final : public Drovik_Component {
 public:
+    void RegisterLight(Drovik_Light& light);
+
+    /// Lists the lamps below this part, for when some were added without registering.
+    void GetAllLights();
+
+    [[nodiscard]] std::vector<Drovik_Light*> Headlights() const;
+    [[nodiscard]] std::vector<Drovik_Light*> Brakelights() const;
+    [[nodiscard]] std::vector<Drovik_Light*> Reverselights() const;
+    [[nodiscard]] std::vector<Drovik_Light*> Indicatorlights() const;
+
     void Reload() override { indicatorTimer = 0; }
+
+    std::vector<engine::Handle<Drovik_Light>> lights;
 
     bool lowBeamHeadlights = false;
     bool highBeamHeadlights = false;
@@ -21,9 +36,15 @@ public:
     /// Runs from 0 to 1 once a second while an indicator is on, so that all blink in step.
     float indicatorTimer = 0;
 
+    bool tailLightFound = false;
+    bool highBeamLightFound = false;
+    bool highBeamWithLowBeamOnly = false;
+
 private:
     void Register(Drovik_CarController& root) override;
     void OnFrame() override;
+
+    [[nodiscard]] std::vector<Drovik_Light*> LightsOf(std::initializer_list<LightType> types) const;
 };
 
 } // namespace vehicle

@@ -6,7 +6,9 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/math/Math.h"
+#include "vehicle/marks/SkidmarkSpec.h"
 
 namespace vehicle {
 
@@ -23,12 +25,14 @@ struct GroundMaterialFrictions {
     /// The wheel's damping rate.
     float damp = 0.25F;
 
-    std::string groundSound;
+    engine::AudioClip groundSound;
     float volume = 1;
+
+    SkidmarkSpec skidmark;
 };
 BOOST_DESCRIBE_STRUCT(GroundMaterialFrictions, (),
                       (groundMaterial, forwardStiffness, sidewaysStiffness, slip, damp, groundSound,
-                       volume))
+                       volume, skidmark))
 
 /// The grounds that a terrain of one physics material is painted with.
 struct TerrainFrictions {

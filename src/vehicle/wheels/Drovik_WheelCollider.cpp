@@ -7,6 +7,8 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "vehicle/Drovik_CarController.h"
+#include "vehicle/audio/Drovik_AudioSource.h"
+#include "vehicle/marks/Drovik_SkidmarksManager.h"
 #include "vehicle/services/Drovik_Settings.h"
 #include "vehicle/wheels/Drovik_Axle.h"
 #include "vehicle/wheels/Drovik_GroundMaterials.h"
@@ -32,6 +34,12 @@ constexpr float SLIP_SMOOTHING_RATE = 10;
 constexpr float SIDEWAYS_SLIP_WEIGHT = 3;
 constexpr float BLOWOUT_ACCELERATION = 25;
 constexpr float DEGREES_PER_SECOND_PER_RPM = 6;
+
+/// In m/s.
+constexpr float MIN_SKID_SPEED = 0.1F;
+constexpr float SKID_MIN_DISTANCE = 5;
+constexpr float SKID_MAX_DISTANCE = 50;
+constexpr float SKID_PITCH_DROP = 0.2F;
 
 constexpr float BODY_MASS_IN_WHEELS = 25;
 constexpr float SUBSTEP_SPEED_THRESHOLD = 5;
@@ -129,10 +137,18 @@ void Drovik_WheelCollider::Reload() {
     _demands = {};
     _wheelRotation = 0;
     _oldForce = 0;
+    _lastSkidmark = Drovik_Skidmarks::NO_MARK;
     bumpForce = 0;
     wheelSlipAmountForward = 0;
     wheelSlipAmountSideways = 0;
     totalSlip = 0;
+}
+
+engine::Quat Drovik_WheelCollider::HubRotation(float spin) const {
+    const float side = IsLeft() ? -1 : 1;
+    const engine::Quat lean =
+        engine::AngleAxis(side * caster, engine::RIGHT) * engine::Euler(0, 0, side * camber);
+    return Object().Rotation() * lean * engine::Euler(spin, WheelCollider().steerAngle, 0);
 }
 
 const GroundMaterialFrictions& Drovik_WheelCollider::Ground() const {
@@ -185,11 +201,8 @@ void Drovik_WheelCollider::OnFrame() {
     _wheelRotation = engine::Repeat(_wheelRotation + spin, 360);
 
     const float side = IsLeft() ? -1 : 1;
-    const engine::Quat lean =
-        engine::AngleAxis(side * caster, engine::RIGHT) * engine::Euler(0, 0, side * camber);
-    wheelModel->SetPose(
-        wheel.HubPosition() - Object().Right() * (side * offset),
-        Object().Rotation() * lean * engine::Euler(_wheelRotation, wheel.steerAngle, 0));
+    wheelModel->SetPose(wheel.HubPosition() - Object().Right() * (side * offset),
+                        HubRotation(_wheelRotation));
 }
 
 void Drovik_WheelCollider::OnPhysicsStep() {
@@ -202,6 +215,14 @@ void Drovik_WheelCollider::OnPhysicsStep() {
         ApplyFriction();
     }
     _demands = {};
+
+    const float skid = Skid();
+    LeaveMarks(skid);
+    Screech(skid);
+}
+
+void Drovik_WheelCollider::OnDisable() {
+    Screech(0);
 }
 
 float Drovik_WheelCollider::MotorTorqueAfterCuts() const {
@@ -225,10 +246,15 @@ void Drovik_WheelCollider::FeelGround() {
     const auto& contact = WheelCollider().GroundHit();
     const engine::WheelHit hit = contact.value_or(engine::WheelHit{});
 
+    const int formerGround = groundIndex;
     isGrounded = contact.has_value();
     groundIndex = hit.collider ? Drovik_GroundMaterials::Instance().IndexAt(hit.collider->material,
                                                                             Object().Position())
                                : 0;
+    if (groundIndex != formerGround) {
+        // Each ground numbers its own marks.
+        _lastSkidmark = Drovik_Skidmarks::NO_MARK;
+    }
 
     const float blend = SLIP_SMOOTHING_RATE * Time::PHYSICS_STEP;
     const float slip =
@@ -254,6 +280,44 @@ void Drovik_WheelCollider::ApplyFriction() {
     wheel.sidewaysFriction =
         Stiffened(tyre.sideways, ground.sidewaysStiffness * handbraked * helped * pressure);
     wheel.wheelDampingRate = ground.damp;
+}
+
+float Drovik_WheelCollider::Skid() {
+    const bool slides = isSkidding && IsRolling() &&
+                        glm::length(CarController().Rigid().Velocity()) > MIN_SKID_SPEED;
+    return slides ? totalSlip - Ground().slip : 0;
+}
+
+void Drovik_WheelCollider::LeaveMarks(float skid) {
+    const auto& hit = WheelCollider().GroundHit();
+    if (!drawSkid || skid <= 0 || !hit) {
+        _lastSkidmark = Drovik_Skidmarks::NO_MARK;
+        return;
+    }
+
+    // The contact is a step old by the time that it is drawn.
+    const engine::Vec3 point = hit->point + CarController().Rigid().Velocity() * Time::PHYSICS_STEP;
+    _lastSkidmark = Drovik_SkidmarksManager::Instance().AddSkidMark(point, hit->normal, skid, width,
+                                                                    _lastSkidmark, groundIndex);
+}
+
+void Drovik_WheelCollider::Screech(float skid) {
+    if (!_skidAudioSource) {
+        if (skid <= 0) {
+            return;
+        }
+
+        _skidAudioSource = Drovik_AudioSource::NewAudioSource(
+            CarController().Object(), {.audioMixer = mixerGroup,
+                                       .audioName = "Skid Sound AudioSource",
+                                       .minDistance = SKID_MIN_DISTANCE,
+                                       .maxDistance = SKID_MAX_DISTANCE,
+                                       .loop = true});
+    }
+
+    const float volume = Ground().volume * skid;
+    _skidAudioSource->pitch = 1 - SKID_PITCH_DROP * Clamp01(volume);
+    Drovik_AudioSource::Sustain(*_skidAudioSource, Ground().groundSound, volume);
 }
 
 Tyre Drovik_WheelCollider::DriftingTyre() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/audio/Audio.h"
 #include "vehicle/Drovik_Component.h"
 #include "vehicle/wheels/TyreCurve.h"
 
@@ -44,6 +45,9 @@ public:
     void Inflate();
     void Reload() override;
 
+    /// Of the visible wheel, steered and leant, when it has rolled by `spin` degrees.
+    [[nodiscard]] engine::Quat HubRotation(float spin) const;
+
     /// What the wheel stood on in the last step; the fallback ground while it is in the air.
     [[nodiscard]] const GroundMaterialFrictions& Ground() const;
 
@@ -52,6 +56,8 @@ public:
     engine::Handle<engine::SceneObject> wheelModel;
     engine::Handle<Drovik_Axle> connectedAxle;
     bool alignWheels = true;
+    bool drawSkid = false;
+    std::string mixerGroup = engine::Audio::MASTER;
 
     /// Of the tread, in metres.
     float width = 0.25F;
@@ -107,14 +113,23 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
+    void OnDisable() override;
 
     [[nodiscard]] bool IsLeft() const { return Object().LocalPosition().x < 0; }
     [[nodiscard]] float MotorTorqueAfterCuts() const;
     void FeelGround();
     void ApplyFriction();
+
+    /// How far the slip is beyond what the ground holds; 0 while the vehicle stands.
+    [[nodiscard]] float Skid();
+    void LeaveMarks(float skid);
+    void Screech(float skid);
+
     [[nodiscard]] Tyre DriftingTyre();
 
     mutable engine::Handle<engine::WheelCollider> _wheelCollider;
+    engine::Handle<engine::AudioSource> _skidAudioSource;
+    int _lastSkidmark = -1;
     Demands _demands;
     Tyre _tyre;
     std::optional<float> _inflatedRadius;

@@ -1,9 +1,9 @@
-#include "highway/effects/Vexar_CreateAudioSource.h"
+#include "vehicle/audio/Drovik_AudioSource.h"
 
 #include "engine/async/Wait.h"
 #include "engine/scene/SceneObject.h"
 
-namespace highway {
+namespace vehicle {
 namespace {
 
 constexpr const char* HOLDER_NAME = "All Audio Sources";
@@ -11,8 +11,8 @@ constexpr float DOPPLER_LEVEL = 0.5F;
 
 } // namespace
 
-engine::AudioSource& Vexar_CreateAudioSource::NewAudioSource(engine::SceneObject& owner,
-                                                             const Options& options) {
+engine::AudioSource& Drovik_AudioSource::NewAudioSource(engine::SceneObject& owner,
+                                                        const Options& options) {
     engine::SceneObject* holder = owner.FindChild(HOLDER_NAME);
     engine::SceneObject& object =
         (holder != nullptr ? *holder : owner.AddChild(HOLDER_NAME)).AddChild(options.audioName);
@@ -37,16 +37,27 @@ engine::AudioSource& Vexar_CreateAudioSource::NewAudioSource(engine::SceneObject
     return source;
 }
 
-void Vexar_CreateAudioSource::NewHighPassFilter(engine::AudioSource* source, float frequency) {
+void Drovik_AudioSource::Sustain(engine::AudioSource& source, const engine::AudioClip& clip,
+                                 float volume) {
+    source.volume = volume;
+    if (volume <= 0) {
+        source.Stop();
+    } else if (!source.IsPlaying() || source.clip != clip) {
+        source.clip = clip;
+        source.Play();
+    }
+}
+
+void Drovik_AudioSource::NewHighPassFilter(engine::AudioSource* source, float frequency) {
     if (source != nullptr) {
         source->highPassCutoff = frequency;
     }
 }
 
-void Vexar_CreateAudioSource::NewLowPassFilter(engine::AudioSource* source, float frequency) {
+void Drovik_AudioSource::NewLowPassFilter(engine::AudioSource* source, float frequency) {
     if (source != nullptr) {
         source->lowPassCutoff = frequency;
     }
 }
 
-} // namespace highway
+} // namespace vehicle

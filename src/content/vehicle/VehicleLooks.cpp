@@ -1,0 +1,181 @@
+#include "content/vehicle/VehicleLooks.h"
+
+#include "content/vehicle/VehicleKit.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "vehicle/visuals/Drovik_BodyTilt.h"
+#include "vehicle/visuals/Drovik_Caliper.h"
+#include "vehicle/visuals/Drovik_Exhaust.h"
+#include "vehicle/visuals/Drovik_Exhausts.h"
+#include "vehicle/visuals/Drovik_Light.h"
+#include "vehicle/wheels/Drovik_WheelCollider.h"
+
+namespace content {
+
+using engine::Color;
+using engine::ParticleSystem;
+using engine::SceneObject;
+using vehicle::Drovik_CarController;
+using vehicle::LightType;
+
+namespace {
+
+struct Lamp {
+    std::string_view lens;
+    LightType type;
+    Color glow;
+};
+
+constexpr Color AMBER{1.3F, 0.72F, 0.1F};
+constexpr Lamp LAMPS[] = {
+    {"LampHead", LightType::Headlight_LowBeam, {1, 0.95F, 0.8F}},
+    {"LampBrake", LightType::Brakelight, {1.5F, 0.42F, 0.3F}},
+    {"LampReverse", LightType::Reverselight, engine::WHITE},
+    {"LampIndicatorLeft", LightType::IndicatorLeftLight, AMBER},
+    {"LampIndicatorRight", LightType::IndicatorRightLight, AMBER},
+};
+
+struct Beam {
+    LightType type;
+    float range;
+    float pitch;
+};
+
+constexpr Beam BEAMS[] = {{LightType::Headlight_LowBeam, 25, 8},
+                          {LightType::Headlight_HighBeam, 60, 2}};
+constexpr float BEAM_INTENSITY = 2;
+
+/// The tyres grip so well that a lane change slips them by only a few hundredths.
+constexpr float TILT_MULTIPLIER = 40;
+constexpr float MAX_TILT = 2.5F;
+
+/// The nodes that stay level with the road while the body leans.
+constexpr std::string_view UNSPRUNG[] = {"Wheel", "Caliper", "BlobShadow", "neon"};
+
+/// A lamp in the middle of its lens, with which it leans and is hidden.
+vehicle::Drovik_Light& AddLamp(SceneObject& lens, LightType type) {
+    auto& lamp = AddPart<vehicle::Drovik_Light>(lens);
+    lamp.lightType = type;
+    lamp.Object().SetLocalPosition(
+        lens.Require<engine::MeshRenderer>().mesh->LocalBounds().Center());
+    return lamp;
+}
+
+void AddLamps(SceneObject& body) {
+    for (const auto& [name, type, glow] : LAMPS) {
+        SceneObject& lens = body.Descendant(name);
+
+        vehicle::Drovik_Light& lamp = AddLamp(lens, type);
+        lamp.emissiveRenderers = {{lens.Require<engine::MeshRenderer>()}};
+        lamp.emissiveColor = glow;
+        lamp.SetLightColor(glow);
+        lamp.LightSource().SetEnabled(false);
+    }
+}
+
+void DressWheels(const Drovik_CarController& car, SceneObject& body) {
+    for (const auto& wheel : car.AllWheelColliders()) {
+        wheel->drawSkid = true;
+
+        const std::string& hub = wheel->wheelModel->Name();
+        auto& caliper =
+            body.Descendant("Caliper" + hub.substr(hub.size() - 2)).Add<vehicle::Drovik_Caliper>();
+        caliper.wheelCollider = wheel;
+        caliper.followsHub = wheel->wheelModel->IsChildOf(body);
+    }
+}
+
+void AddTilt(const Drovik_CarController& car, SceneObject& body) {
+    SceneObject& addons = car.OtherAddonsManager()->Object();
+    auto* tilt = addons.GetInChildren<vehicle::Drovik_BodyTilt>();
+    if (tilt == nullptr) {
+        tilt = &AddPart<vehicle::Drovik_BodyTilt>(addons);
+        tilt->tiltMultiplier = TILT_MULTIPLIER;
+        tilt->maxTiltAngle = MAX_TILT;
+    }
+
+    const std::vector<SceneObject*> nodes = body.Children();
+    SceneObject& shell = body.AddChild("shell");
+    for (SceneObject* node : nodes) {
+        const auto names = [node](std::string_view start) {
+            return node->Name().starts_with(start);
+        };
+        if (std::ranges::none_of(UNSPRUNG, names)) {
+            node->SetParent(&shell, engine::Keep::LocalPose);
+        }
+    }
+
+    tilt->Anchor().AddTarget(shell);
+    tilt->Anchor().CheckParentConsts();
+}
+
+ParticleSystem& AddJet(SceneObject& object, const std::string& picture) {
+    auto& jet = object.Add<ParticleSystem>();
+    jet.texture = engine::Texture::Load("images/particles/" + picture + ".png");
+    jet.loop = true;
+    jet.emissionEnabled = false;
+    jet.startRotation = {0, 360};
+    jet.colorOverLife = {engine::WHITE, engine::WHITE.WithAlpha(0)};
+    return jet;
+}
+
+void AddExhaust(SceneObject& pipe) {
+    auto& exhaust = AddPart<vehicle::Drovik_Exhaust>(pipe);
+    exhaust.Object().SetLocalRotation(engine::Euler(0, 180, 0));
+    exhaust.flameOnCutOff = true;
+    exhaust.flameColor = Color::Hex(0xFF8A1E);
+    exhaust.boostFlameColor = Color::Hex(0x3C8CFF);
+    exhaust.minSize = 0.25F;
+    exhaust.maxSize = 0.7F;
+    exhaust.minSpeed = 0.5F;
+    exhaust.maxSpeed = 2;
+
+    ParticleSystem& smoke = AddJet(exhaust.Object(), "smoke");
+    smoke.startColor = engine::WHITE.WithAlpha(0.3F);
+    smoke.sizeOverLife = {0.3F, 1, 1.5F};
+    smoke.gravity = -0.6F;
+
+    ParticleSystem& flame = AddJet(exhaust.Object().AddChild("flame"), "flame");
+    flame.space = ParticleSystem::Space::Local;
+    flame.blend = engine::BlendMode::Additive;
+    flame.rate = 90;
+    flame.coneAngle = 4;
+    flame.lifetime = 0.14F;
+    flame.startSpeed = 5;
+    flame.startSize = 0.35F;
+    exhaust.flame = flame;
+
+    exhaust.flameLight = flame.Object().Add<engine::Light>();
+    exhaust.flameLight->range = 1.5F;
+    exhaust.flameLight->intensity = 0;
+}
+
+} // namespace
+
+void AddVehicleLooks(Drovik_CarController& car, SceneObject& body) {
+    AddLamps(body);
+    DressWheels(car, body);
+    AddTilt(car, body);
+}
+
+void AddHeadlightBeams(SceneObject& body) {
+    for (const auto& [type, range, pitch] : BEAMS) {
+        vehicle::Drovik_Light& lamp = AddLamp(body.Descendant("LampHead"), type);
+        lamp.Object().SetLocalRotation(engine::Euler(pitch, 0, 0));
+        lamp.intensity = BEAM_INTENSITY;
+        lamp.LightSource().type = engine::Light::Type::Spot;
+        lamp.LightSource().range = range;
+    }
+}
+
+void AddKitExhausts(Drovik_CarController& car, SceneObject& body) {
+    AddPart<vehicle::Drovik_Exhausts>(car.OtherAddonsManager()->Object());
+
+    for (SceneObject* node : body.Subtree(engine::Search::ActiveOnly)) {
+        if (node->Name().find("_tip") != std::string::npos) {
+            AddExhaust(*node);
+        }
+    }
+}
+
+} // namespace content
