@@ -28,5 +28,9 @@ vec3 Picture() {
 #endif
 
 void main() {
+#ifdef KEEP_ALPHA
+    oColor = texture(uPicture, vUv);
+#else
     oColor = vec4(Picture(), 1.0);
+#endif
 }

@@ -41,6 +41,30 @@ uniform sampler2D uTexture;
 in vec2 vUv;
 #endif
 
+#ifdef BLUR
+uniform float uBlur;
+
+const int BLUR_TAPS = 6;
+// The share of the texture's length that full blur smears over.
+const float BLUR_LENGTH = 0.3;
+
+vec4 Texel() {
+    // Each pixel starts its taps elsewhere, which turns their ghost images into fine grain.
+    float start = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)));
+    vec4 sum = vec4(0.0);
+    for (int tap = 0; tap < BLUR_TAPS; ++tap) {
+        float along = (float(tap) + start) / float(BLUR_TAPS) - 0.5;
+        sum += textureGrad(uTexture, vUv + vec2(0.0, along * uBlur * BLUR_LENGTH), dFdx(vUv),
+                           dFdy(vUv));
+    }
+    return sum / float(BLUR_TAPS);
+}
+#elif defined(TEXTURE)
+vec4 Texel() {
+    return texture(uTexture, vUv);
+}
+#endif
+
 // Paint and glass: a made-up sky and ground mirrored in the surface, stronger towards the rim,
 // and a sharp and a broad highlight.
 vec3 AddGloss(vec3 lit, vec3 normal, float sunlight) {
@@ -63,7 +87,7 @@ vec3 AddGloss(vec3 lit, vec3 normal, float sunlight) {
 vec4 Shade() {
     vec4 albedo = vColor;
 #ifdef TEXTURE
-    vec4 texel = texture(uTexture, vUv);
+    vec4 texel = Texel();
     albedo *= vec4(pow(texel.rgb / max(texel.a, 1e-3) + 1e-6, vec3(2.2)), texel.a);
 #endif
 

@@ -1,5 +1,8 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 std::shared_ptr<Material> Material::Create(Color color, float gloss) {
@@ -43,6 +46,42 @@ void Material::SetFloat(std::string_view property, float value) {
 float Material::GetFloat(std::string_view property) const {
     const auto found = _floats.find(property);
     return found != _floats.end() ? found->second : 0;
+}
+
+void Material::SetVector(std::string_view property, Vec4 value) {
+    _colors[std::string(property)] = {value.x, value.y, value.z, value.w};
+}
+
+void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> value) {
+    if (value) {
+        _textures[std::string(property)] = std::move(value);
+    } else {
+        _textures.erase(std::string(property));
+    }
+}
+
+ShaderProgram& Material::UseScreenShader(GraphicsDevice& device) const {
+    std::string defines;
+    for (const auto& [property, value] : _textures) {
+        defines += "HAS" + property + " ";
+    }
+
+    ShaderProgram& program = device.UseProgram(screenShader, defines);
+    for (const auto& [property, value] : _floats) {
+        program.Set(property, value);
+    }
+
+    for (const auto& [property, value] : _colors) {
+        program.Set(property, Vec4{value.r, value.g, value.b, value.a});
+    }
+
+    int unit = 0;
+    for (const auto& [property, value] : _textures) {
+        value->Bind(device, ++unit);
+        program.Set(property, unit);
+    }
+
+    return program;
 }
 
 } // namespace engine

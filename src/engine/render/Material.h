@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class GraphicsDevice;
+class ShaderProgram;
 class Texture;
 
 /// How a surface looks. Renderers share materials; `MeshRenderer::OwnMaterial` gives a copy that
@@ -19,6 +21,9 @@ class Material {
 public:
     static constexpr std::string_view BASE_COLOR = "_BaseColor";
     static constexpr std::string_view EMISSION_COLOR = "_EmissionColor";
+
+    /// From 0 to 1: smears the texture along its v axis, as speed does to a road.
+    static constexpr std::string_view BLUR_INTENSITY = "_BlurIntensity";
 
     /// On from the start. While it is off, `emissionColor` is ignored.
     static constexpr std::string_view EMISSION_KEYWORD = "_EMISSION";
@@ -33,6 +38,10 @@ public:
     [[nodiscard]] Color GetColor(std::string_view property) const;
     void SetFloat(std::string_view property, float value);
     [[nodiscard]] float GetFloat(std::string_view property) const;
+    void SetVector(std::string_view property, Vec4 value);
+
+    /// Null takes it away.
+    void SetTexture(std::string_view property, std::shared_ptr<Texture> value);
 
     void EnableKeyword(std::string_view keyword) { _keywords.emplace(keyword); }
     void DisableKeyword(std::string_view keyword) { _keywords.erase(std::string(keyword)); }
@@ -40,7 +49,14 @@ public:
         return _keywords.contains(keyword);
     }
 
+    /// Switches to `screenShader`, with each property as the uniform of its name. For a texture
+    /// "_MaskTex" the word HAS_MaskTex is defined. Sampler unit 0 is left for the picture.
+    ShaderProgram& UseScreenShader(GraphicsDevice& device) const;
+
     std::string name;
+
+    /// For a material that is drawn over a whole picture: its program in assets/shaders/.
+    std::string screenShader;
 
     /// Multiplies the vertex colours and the texture.
     Color baseColor = WHITE;
@@ -62,6 +78,7 @@ public:
 private:
     std::map<std::string, Color, std::less<>> _colors;
     std::map<std::string, float, std::less<>> _floats;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
     std::set<std::string, std::less<>> _keywords{std::string(EMISSION_KEYWORD)};
 };
 

@@ -14,6 +14,7 @@ public:
 
 private:
     friend class Renderer;
+    friend class ScreenPasses;
 
     Framebuffer _framebuffer;
 

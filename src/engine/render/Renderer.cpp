@@ -5,10 +5,23 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Window.h"
 #include "engine/render/passes/ScenePainter.h"
+#include "engine/render/passes/ScreenPasses.h"
 
 namespace engine {
+namespace {
 
-Renderer::Renderer(Window& window) : _window(window), _painter(std::make_unique<ScenePainter>()) {
+/// Fills the bound target. `defines` are those of present.frag.
+void Copy(GraphicsDevice& device, const RenderTexture& picture, std::string_view defines) {
+    ShaderProgram& program = device.UseProgram("present", defines);
+    program.Set("uTexel", 1.0F / Vec2{picture.Width(), picture.Height()});
+    picture.Bind(device);
+    device.SetState({.blend = BlendMode::Opaque});
+    device.DrawScreen();
+}
+
+} // namespace
+
+Renderer::Renderer(Window& window) : _window(window), _painter(std::make_unique<ScenePainter>()), _spares(std::make_unique<SpareTextures>()) {
     const auto measure = [this] { PerRun<Screen>() = _window.Size(); };
     measure();
     Runtime::Current().On(Phase::Input).Subscribe(this, measure);
@@ -57,9 +70,17 @@ void Renderer::DrawToTexture(GraphicsDevice& device, const Camera& camera, Rende
     }
 
     _painter->DrawShadowMap(device, view);
-    target._framebuffer.Bind(device, target, Quality::Level() == Quality::HIGHEST);
+    const bool isMultisampled = Quality::Level() == Quality::HIGHEST;
+    target._framebuffer.Bind(device, target, isMultisampled);
     _painter->Draw(device, view, list);
     target._framebuffer.Resolve(target);
+
+    const RenderTexture& result = ScreenPasses(device, view, *_spares).Run(target);
+    if (&result != &target) {
+        target._framebuffer.Bind(device, target, isMultisampled);
+        Copy(device, result, "KEEP_ALPHA");
+        target._framebuffer.Resolve(target);
+    }
 }
 
 void Renderer::DrawToWindow(GraphicsDevice& device, const Camera& camera) {
@@ -67,7 +88,12 @@ void Renderer::DrawToWindow(GraphicsDevice& device, const Camera& camera) {
     const View view(camera, _window.Size(), false);
     _painter->DrawShadowMap(device, view);
 
-    if (quality == Quality::LOWEST) {
+    ScreenPasses passes(device, view, *_spares);
+    if (passes.IsEmpty()) {
+        *_spares = {};
+    }
+
+    if (quality == Quality::LOWEST && passes.IsEmpty()) {
         _picture.reset();
         Framebuffer::BindWindow(device, view.size);
     } else {
@@ -81,20 +107,14 @@ void Renderer::DrawToWindow(GraphicsDevice& device, const Camera& camera) {
     OnWorldOverlay.Invoke(device, view);
 
     if (_picture) {
-        CopyToWindow(device, quality != Quality::HIGHEST);
+        device.SetScissor({});
+        _picture->_framebuffer.Resolve(*_picture);
+        const RenderTexture& result = passes.Run(*_picture);
+
+        const bool withFxaa = quality >= Quality::FXAA && quality < Quality::HIGHEST;
+        Framebuffer::BindWindow(device, view.size);
+        Copy(device, result, withFxaa ? "FXAA" : "");
     }
-}
-
-void Renderer::CopyToWindow(GraphicsDevice& device, bool withFxaa) const {
-    device.SetScissor({});
-    _picture->_framebuffer.Resolve(*_picture);
-    Framebuffer::BindWindow(device, _picture->Size());
-
-    ShaderProgram& program = device.UseProgram("present", withFxaa ? "FXAA" : "");
-    program.Set("uTexel", 1.0F / Vec2{_picture->Width(), _picture->Height()});
-    _picture->Bind(device);
-    device.SetState({.blend = BlendMode::Opaque});
-    device.DrawScreen();
 }
 
 } // namespace engine

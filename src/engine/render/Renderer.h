@@ -12,6 +12,7 @@ namespace engine {
 class RenderTexture;
 class ScenePainter;
 class Window;
+struct SpareTextures;
 
 /// Draws the run's cameras, and then the UI, into a window. It must not outlive the window or the
 /// run. A frame that is not drawn costs nothing, and drawing never changes the game.
@@ -42,10 +43,10 @@ public:
 private:
     void DrawToTexture(GraphicsDevice& device, const Camera& camera, RenderTexture& target);
     void DrawToWindow(GraphicsDevice& device, const Camera& camera);
-    void CopyToWindow(GraphicsDevice& device, bool withFxaa) const;
 
     Window& _window;
     std::unique_ptr<ScenePainter> _painter;
+    std::unique_ptr<SpareTextures> _spares;
 
     /// The main camera's picture before anti-aliasing.
     std::unique_ptr<RenderTexture> _picture;

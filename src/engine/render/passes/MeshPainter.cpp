@@ -81,11 +81,13 @@ void MeshPainter::Draw(const MeshDraw& draw) {
     const std::vector<const Light*> lamps = isLit ? LampsOn(draw) : std::vector<const Light*>{};
     const bool isPerPixel = material.gloss > 0 || material.texture || NeedsPixelLight(lamps) ||
                             (isFogged && NeedsPixelFog(draw));
+    const float blur = material.texture ? material.GetFloat(Material::BLUR_INTENSITY) : 0;
 
     std::string defines;
     defines += isPerPixel ? "PER_PIXEL " : "";
     defines += material.gloss > 0 ? "GLOSS " : "";
     defines += material.texture ? "TEXTURE " : "";
+    defines += blur > 0 ? "BLUR " : "";
     defines += isShadowed ? "SHADOW " : "";
     defines += lamps.empty() ? "" : "LAMPS ";
     defines += isOpaque ? "" : "BLEND ";
@@ -98,6 +100,10 @@ void MeshPainter::Draw(const MeshDraw& draw) {
 
     if (!lamps.empty()) {
         ApplyLamps(program, lamps);
+    }
+
+    if (blur > 0) {
+        program.Set("uBlur", blur);
     }
 
     _view.Apply(program, isFogged);

@@ -75,6 +75,7 @@ void ScenePainter::Draw(GraphicsDevice& device, const View& view, const DrawList
     for (const ParticleDraw& draw : list.particles) {
         _effects.DrawParticles(device, view, *draw.system);
     }
+    _flares.Draw(device, view);
 }
 
 } // namespace engine

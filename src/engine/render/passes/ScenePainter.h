@@ -2,6 +2,7 @@
 
 #include "engine/render/passes/DrawList.h"
 #include "engine/render/passes/EffectPainter.h"
+#include "engine/render/passes/FlarePainter.h"
 #include "engine/render/passes/ShadowMap.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ public:
 private:
     ShadowMap _shadowMap;
     EffectPainter _effects;
+    FlarePainter _flares;
 };
 
 } // namespace engine

@@ -1,0 +1,3 @@
+// The last step of post-processing: glow, colour and dark corners.
+
+#include "present.vert"

@@ -1,0 +1,3 @@
+// Beams of sunlight that fan out from the sun.
+
+#include "present.vert"

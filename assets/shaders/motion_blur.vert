@@ -1,0 +1,3 @@
+// Smears a picture away from its middle.
+
+#include "present.vert"
