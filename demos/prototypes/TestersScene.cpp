@@ -1,3 +1,4 @@
+#include "content/road/Roads.h"
 #include "demos/prototypes/PrototypesDemo.h"
 #include "engine/physics/Collider.h"
 #include "retired/prototypes/EnvironmentDecorHelper.h"
@@ -13,6 +14,9 @@ using engine::Vec3;
 /// The testers hover, so that only their own forces move them.
 constexpr float HOVER = 0.3F;
 constexpr float CART_SPEED = 4;
+
+/// Bends go mostly sideways, and never fold the road back on itself.
+constexpr Vec3 BEND_REACH{1, 0.15F, 0};
 
 SceneObject& AddTester(std::string name, const std::string& model, Vec3 position) {
     SceneObject& car = SceneObject::Create(std::move(name));
@@ -37,7 +41,11 @@ engine::SplineContainer& AddWavyLine(float x) {
 }
 
 void AddBendableRoad(SceneObject& screen) {
-    auto& decor = AddRoad().Add<retired::EnvironmentDecorHelper>();
+    SceneObject& piece = AddRoad();
+    content::MakeBendable(piece);
+    piece.Require<highway::Vexar_CurvedRoad>().curveVector = BEND_REACH;
+
+    auto& decor = piece.Add<retired::EnvironmentDecorHelper>();
     AddAction(screen, "RandomizeRoad", [&decor] { decor.RandomizeRoad(); });
     AddAction(screen, "ResetRoad", [&decor] { decor.ResetRoad(); });
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshSkin.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Template.h"
 #include "highway/lanes/Vexar_LaneManager.h"
@@ -107,6 +108,26 @@ void RegisterRoadTemplates() {
                 fmt::format("Roads/{}/{}", location, index), [=](SceneObject& piece) {
                     BuildRoadPiece(piece, ModelOf(location).Node(fmt::format("Piece{}", index)));
                 });
+        }
+    }
+}
+
+void MakeBendable(SceneObject& piece) {
+    auto& road = piece.Require<highway::Vexar_CurvedRoad>();
+    for (SceneObject* part : piece.Subtree()) {
+        auto* collider = part->Get<engine::MeshCollider>();
+        if (collider != nullptr && part->Get<engine::MeshRenderer>() == nullptr) {
+            // A rail's wall is never seen, but a skin takes its mesh from a renderer.
+            part->Add<engine::MeshRenderer>().mesh =
+                std::make_shared<engine::Mesh>(collider->mesh->Data());
+        }
+
+        if (part->Get<engine::MeshRenderer>() != nullptr) {
+            auto& skin = part->Add<engine::MeshSkin>();
+            skin.Bind(road.bones);
+            if (collider != nullptr) {
+                road.skinnedColliders.push_back({skin, collider, nullptr});
+            }
         }
     }
 }

@@ -13,6 +13,9 @@ inline constexpr const char* RAIL_LAYER = "Rail";
 /// highway::Vexar_CurvedRoad on top, solid ground, and walls at the rails.
 void RegisterRoadTemplates();
 
+/// Makes the road, the scenery and the colliders of an unbent piece follow its bones.
+void MakeBendable(engine::SceneObject& piece);
+
 /// The location of a road template's key: "coast" for "Roads/coast/1".
 [[nodiscard]] std::string_view LocationOfRoad(std::string_view key);
 

@@ -21,7 +21,10 @@ void Copy(GraphicsDevice& device, const RenderTexture& picture, std::string_view
 
 } // namespace
 
-Renderer::Renderer(Window& window) : _window(window), _painter(std::make_unique<ScenePainter>()), _spares(std::make_unique<SpareTextures>()) {
+Renderer::Renderer(Window& window)
+    : _window(window),
+      _painter(std::make_unique<ScenePainter>()),
+      _spares(std::make_unique<SpareTextures>()) {
     const auto measure = [this] { PerRun<Screen>() = _window.Size(); };
     measure();
     Runtime::Current().On(Phase::Input).Subscribe(this, measure);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshSkin.h"
 #include "engine/scene/Random.h"
 #include "highway/road/Vexar_GetBounds.h"
 
@@ -48,6 +50,17 @@ void Vexar_CurvedRoad::UpdateEverything() {
         if (i > 0) {
             bone.LookAt(bones[i - 1]->Position());
             bone.Rotate({0, 180, 0});
+        }
+    }
+
+    UpdateColliders();
+}
+
+void Vexar_CurvedRoad::UpdateColliders() {
+    for (SkinnedColliders& entry : skinnedColliders) {
+        if (entry.skinnedMeshRenderer && entry.meshCollider) {
+            entry.bakedMesh = entry.skinnedMeshRenderer->BakeMesh();
+            entry.meshCollider->mesh = entry.bakedMesh;
         }
     }
 }

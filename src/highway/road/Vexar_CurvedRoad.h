@@ -1,10 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/Curve.h"
 #include "engine/math/SplineContainer.h"
 #include "highway/road/Polyline.h"
+
+namespace engine {
+class Mesh;
+class MeshCollider;
+class MeshSkin;
+} // namespace engine
 
 namespace highway {
 
@@ -12,6 +19,13 @@ namespace highway {
 /// and the point where the next piece is attached.
 class Vexar_CurvedRoad final : public engine::Component {
 public:
+    /// A collider that takes the shape of a mesh that the bones bend.
+    struct SkinnedColliders {
+        engine::Handle<engine::MeshSkin> skinnedMeshRenderer;
+        engine::Handle<engine::MeshCollider> meshCollider;
+        std::shared_ptr<const engine::Mesh> bakedMesh;
+    };
+
     [[nodiscard]] engine::SplineContainer* SplineContainer() const { return splineContainer.Get(); }
 
     // Bending. The game uses its pieces as they were made.
@@ -23,6 +37,9 @@ public:
     /// Draws a new direction and strength, and bends the piece by them.
     void RandomizeCurve();
     void UpdateEverything();
+
+    /// Gives each of `skinnedColliders` the shape that its mesh has now.
+    void UpdateColliders();
 
     // Authoring
 
@@ -58,6 +75,7 @@ public:
 
     std::vector<engine::Vec3> initialPositions;
     std::vector<engine::Quat> initialRotations;
+    std::vector<SkinnedColliders> skinnedColliders;
 
     /// Metres from the centre line to either edge.
     float roadWidth = 5.5F;

@@ -25,6 +25,8 @@ void EnvironmentDecorHelper::ResetRoad() {
         Road().bones.at(i)->SetLocalPosition(_initialPositions[i]);
         Road().bones.at(i)->SetLocalRotation(_initialRotations[i]);
     }
+
+    Road().UpdateColliders();
 }
 
 highway::Vexar_CurvedRoad& EnvironmentDecorHelper::Road() const {

@@ -13,6 +13,7 @@ public:
     void ResetRoad();
 
 private:
+    void OnFirstFrame() override { Road().UpdateColliders(); }
     [[nodiscard]] highway::Vexar_CurvedRoad& Road() const;
 
     std::vector<engine::Vec3> _initialPositions;
