@@ -337,15 +337,17 @@ TEST_F(Race, TheCarDrivesOnAfterALightHitAndACriticalOne) {
     ExpectToDriveOn();
 }
 
-TEST_F(Race, ACarSpunIntoTheRailIsPutBackOnTheRoad) {
-    StartRace();
-    Referee().Timer().Add(60);
-    Car().SetPose(Car().Position() + engine::RIGHT * 1.7F, engine::Euler(0, 90, 0));
-    Referee().Damage(Car().Position(), 41, true);
+TEST_F(Race, ACarSpunIntoTheRailOrThrownOverItIsPutBackOnTheRoad) {
+    for (const float metresAside : {1.7F, 9.0F}) {
+        StartRace();
+        Referee().Timer().Add(60);
+        Car().SetPose(Car().Position() + engine::RIGHT * metresAside, engine::Euler(0, 90, 0));
+        Referee().Damage(Car().Position(), 41, true);
 
-    game->Step(4);
-    ExpectToDriveOn();
-    EXPECT_EQ(Health().GetHealth(), 59);
+        game->Step(4);
+        ExpectToDriveOn();
+        EXPECT_EQ(Health().GetHealth(), 59);
+    }
 }
 
 TEST_F(Race, ADestroyedCarExplodesInSlowMotionAndRespawns) {

@@ -20,7 +20,7 @@ namespace {
 /// Metres, at low and at high speed: enough for the fastest car to slow down behind traffic.
 constexpr engine::Vec2 BRAKING_DISTANCES{22, 100};
 
-constexpr float EXPLOSION_HEIGHT = 0.9F;
+constexpr float EXPLOSION_HEIGHT = 1.3F;
 constexpr float FLAME_HEIGHT = 0.4F;
 
 void AddHealth(SceneObject& car) {

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Color WHITE_HOT = Color::Hex(0xFFF6C8);
 constexpr Color YELLOW_HOT = Color::Hex(0xFFC430);
+constexpr Color ORANGE_HOT = Color::Hex(0xFF7A14);
 constexpr Color RED_HOT = Color::Hex(0xF5481A);
 constexpr Color SOOT = Color::Hex(0x2B2A36);
 constexpr Color JET_CORE = Color::Hex(0xD8F6FF);
@@ -48,7 +49,7 @@ ParticleSystem& AddBurst(SceneObject& parent, std::string name, std::string_view
     return system;
 }
 
-void AddFlash(SceneObject& effect, float metres) {
+ParticleSystem& AddFlash(SceneObject& effect, float metres) {
     ParticleSystem& flash = AddBurst(effect, "flash", "flare", 1);
     flash.blend = BlendMode::Additive;
     flash.lifetime = 0.22F;
@@ -56,6 +57,7 @@ void AddFlash(SceneObject& effect, float metres) {
     flash.startSize = metres;
     flash.sizeOverLife = {0.4F, 1, 0.8F};
     flash.colorOverLife = {WHITE_HOT, WHITE_HOT, YELLOW_HOT.WithAlpha(0)};
+    return flash;
 }
 
 void AddSparks(SceneObject& effect, int count, float seconds) {
@@ -94,7 +96,14 @@ void AddFireball(SceneObject& effect) {
     fire.lifetime = {1.0F, 1.5F};
     fire.startSpeed = {1, 4};
     fire.startSize = {1.4F, 2.4F};
-    fire.colorOverLife = {WHITE_HOT, YELLOW_HOT, YELLOW_HOT, RED_HOT, RED_HOT.WithAlpha(0)};
+    fire.colorOverLife = {YELLOW_HOT, ORANGE_HOT, ORANGE_HOT, RED_HOT, RED_HOT.WithAlpha(0)};
+
+    ParticleSystem& core = AddBillows(effect, "core", 14);
+    core.blend = BlendMode::Additive;
+    core.lifetime = {1.0F, 1.4F};
+    core.startSpeed = {0.5F, 2.5F};
+    core.startSize = {1.2F, 2.2F};
+    core.colorOverLife = {WHITE_HOT, YELLOW_HOT, YELLOW_HOT, ORANGE_HOT, RED_HOT.WithAlpha(0)};
 }
 
 void AddDebris(SceneObject& effect) {
@@ -142,7 +151,7 @@ void AddJet(SceneObject& flame, float x) {
 
 void BuildHitEffect(SceneObject& root) {
     MakePooled(root, HIT_SECONDS);
-    AddFlash(root, 4);
+    AddFlash(root, 3);
     AddSparks(root, 36, HIT_SECONDS);
 }
 
@@ -154,7 +163,9 @@ void BuildExplosionEffect(SceneObject& root) {
     AddFireball(root);
     AddDebris(root);
     AddSparks(root, 60, EXPLOSION_SECONDS);
-    AddFlash(root, 12);
+
+    // Any lower, and the road would cut it off in a straight line.
+    AddFlash(root, 7).Object().SetLocalPosition(engine::UP * 1.5F);
 }
 
 SceneObject& AddNitroFlame(SceneObject& car, Vec3 tail) {

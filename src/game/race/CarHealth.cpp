@@ -35,9 +35,12 @@ constexpr float SLOW_MOTION_SCALE = 0.1F;
 constexpr std::size_t RESPAWN_LANE = 1;
 constexpr float RESPAWN_HEIGHT = 1.0F;
 
-/// Below this many km/h for longer than an engine takes to restart, the car is stuck.
+/// A car is stranded below this many km/h, or this many metres from the respawn lane.
 constexpr float STALLED_SPEED = 5.0F;
-constexpr float STUCK_SECONDS = 2.0F;
+constexpr float OFF_ROAD_DISTANCE = 8.0F;
+
+/// Longer than an engine takes to restart.
+constexpr float RESCUE_SECONDS = 2.0F;
 
 constexpr float DEBUG_DAMAGE = 10.0F;
 constexpr float DEBUG_DEADLY_DAMAGE = 99999.0F;
@@ -71,15 +74,24 @@ void CarHealth::OnFirstFrame() {
 }
 
 void CarHealth::OnFrame() {
-    // The car has no reverse: spun nose first into a rail, it would stand there for good.
-    const bool isStalled =
-        IsRacing() && !_isDead && std::abs(_playerCarService->Player()->speed) < STALLED_SPEED;
-    _stalledSeconds = isStalled ? _stalledSeconds + engine::Time::Delta() : 0.0F;
+    const bool needsHelp = IsRacing() && !_isDead && IsStranded();
+    _strandedSeconds = needsHelp ? _strandedSeconds + engine::Time::Delta() : 0.0F;
 
-    if (_stalledSeconds > STUCK_SECONDS) {
-        _stalledSeconds = 0.0F;
+    if (_strandedSeconds > RESCUE_SECONDS) {
+        _strandedSeconds = 0.0F;
         ClearTrafficAround(MoveToRespawnLane());
     }
+}
+
+// With no reverse, a car spun nose first into a rail or thrown over it would never come back.
+bool CarHealth::IsStranded() const {
+    return std::abs(_playerCarService->Player()->speed) < STALLED_SPEED ||
+           glm::distance(RespawnPoint(), Object().Position()) > OFF_ROAD_DISTANCE;
+}
+
+Vec3 CarHealth::RespawnPoint() const {
+    const auto& lane = highway::Vexar_LaneManager::Instance()->lanes.at(RESPAWN_LANE).lane;
+    return lane->FindClosestPointOnPath(Object().Position());
 }
 
 bool CarHealth::IsRacing() const {
@@ -151,8 +163,7 @@ Vec3 CarHealth::MoveToRespawnLane() {
     core::TransformExtension::ResetRotation(Object());
     _playerCarService->Player()->ResetVehicleSimple();
 
-    const auto& lane = highway::Vexar_LaneManager::Instance()->lanes.at(RESPAWN_LANE).lane;
-    const Vec3 point = lane->FindClosestPointOnPath(Object().Position());
+    const Vec3 point = RespawnPoint();
     Object().SetPosition(point + engine::UP * RESPAWN_HEIGHT);
     return point;
 }

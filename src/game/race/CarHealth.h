@@ -50,6 +50,9 @@ private:
     void OnFrame() override;
 
     [[nodiscard]] bool IsRacing() const;
+    [[nodiscard]] bool IsStranded() const;
+    [[nodiscard]] engine::Vec3 RespawnPoint() const;
+
     engine::Task<> Die();
     void Explode();
     void ReleaseExplosion();
@@ -64,7 +67,7 @@ private:
     float _maxHp = 1.0F;
     bool _isDead = false;
     bool _isSlowMotion = false;
-    float _stalledSeconds = 0.0F;
+    float _strandedSeconds = 0.0F;
     engine::Task<> _death;
     engine::Handle<ui::PoolableParticle> _explosionVfx;
 

@@ -29,7 +29,10 @@ void UiSpeedView::OnFrame() {
     }
 
     const vehicle::Drovik_CarController& car = _playerCarService->Player()->CarController();
-    speed->text = engine::FormatGrouped(engine::Clamp(car.speed, 0, MAX_SPEED) * DISPLAY_FACTOR);
+
+    // A wreck's controller is off, and still holds the speed of the impact.
+    const float shownSpeed = car.IsEnabled() ? engine::Clamp(car.speed, 0, MAX_SPEED) : 0.0F;
+    speed->text = engine::FormatGrouped(shownSpeed * DISPLAY_FACTOR);
     gearBox->text = engine::FormatGrouped(car.currentGear + 1);
     speedSlider->SetMaxValue(car.maxEngineRPM + SPARE_RPM);
     speedSlider->SetValue(car.engineRPM);
