@@ -54,6 +54,12 @@ bool Input::WasKeyPressed(std::string_view name) const {
     return state.changed && state.held;
 }
 
+std::string Input::PressedKey() const {
+    const auto key = std::ranges::find_if(
+        _keys, [](const KeyState& known) { return known.state.changed && known.state.held; });
+    return key != _keys.end() ? key->name : "";
+}
+
 bool Input::WasKeyReleased(std::string_view name) const {
     const Switch state = StateOfKey(name);
     return state.changed && !state.held;

@@ -108,6 +108,9 @@ public:
     [[nodiscard]] bool WasKeyPressed(std::string_view name) const;
     [[nodiscard]] bool WasKeyReleased(std::string_view name) const;
 
+    /// A key that went down in this frame; empty when none did.
+    [[nodiscard]] std::string PressedKey() const;
+
     /// UTF-8 typed in this frame, with '\b' for each backspace.
     [[nodiscard]] const std::string& TypedText() const { return _typedText; }
 

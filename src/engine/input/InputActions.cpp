@@ -113,7 +113,7 @@ void InputActions::LoadOverrides(std::string_view json) {
     try {
         FromSaveText(json, saved, "key bindings");
     } catch (const JsonError& error) {
-        LogWarning("The stored key bindings cannot be read: {}", error.what());
+        LogError("The stored key bindings cannot be read: {}", error.what());
         return;
     }
 

@@ -7,6 +7,7 @@
 
 namespace vehicle {
 
+class Drovik_Camera;
 class Drovik_CarController;
 class Terrain;
 
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] const std::vector<engine::Handle<Terrain>>& Terrains() const { return _terrains; }
 
     engine::Handle<Drovik_CarController> activePlayerVehicle;
+    engine::Handle<Drovik_Camera> activePlayerCamera;
 
     /// Those whose root is enabled.
     std::vector<engine::Handle<Drovik_CarController>> allVehicles;
