@@ -6,7 +6,6 @@
 #include "demos/prototypes/PrototypesDemo.h"
 #include "demos/template/TemplateDemo.h"
 #include "demos/vehicle/VehicleDemo.h"
-#include "engine/scene/SceneLoader.h"
 
 namespace demos {
 namespace {
@@ -16,7 +15,7 @@ const std::map<std::string, void (*)()> DEMOS = {
     {"panels", SetUpPanelsDemo},
     {"prototypes", SetUpPrototypesDemo},
     {"template", SetUpTemplateDemo},
-    {"vehicle", [] { engine::Scenes().Add("Vehicle", BuildVehicleDemo); }},
+    {"vehicle", SetUpVehicleDemo},
 };
 
 } // namespace

@@ -1,12 +1,11 @@
 #pragma once
 
-namespace vehicle {
-class Drovik_CarController;
-}
+#include "engine/scene/SceneObject.h"
 
 namespace demos {
 
-/// Shows the car's speed, gear, revolutions and active aids, and lists the keys.
-void AddDemoDashboard(vehicle::Drovik_CarController& car);
+/// The kit's canvas: gauges, pedals and switches, and the panels behind them. `camera` is that of
+/// AddPlayerCamera.
+void AddDemoDashboard(engine::SceneObject& camera);
 
 } // namespace demos

@@ -1,110 +1,74 @@
 #include "demos/vehicle/VehicleDemo.h"
 
-#include "content/vehicle/ProvingGround.h"
-#include "content/vehicle/VehicleKit.h"
-#include "content/vehicle/VehicleSetup.h"
+#include "app/ProjectContext.h"
 #include "demos/vehicle/DemoDashboard.h"
-#include "demos/vehicle/LoopingChase.h"
-#include "engine/render/BlobShadow.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Model.h"
-#include "vehicle/aids/Drovik_Nos.h"
+#include "demos/vehicle/SceneSwitcher.h"
+#include "demos/vehicle/YardGrounds.h"
+#include "engine/scene/SceneLoader.h"
 #include "vehicle/services/Drovik.h"
+#include "vehicle/ui/Drovik_DemoAIO.h"
 
 namespace demos {
 
-using engine::Color;
-using engine::SceneObject;
-using engine::Vec2;
+using engine::Vec3;
 
 namespace {
 
-constexpr float ROAD_WIDTH = 12;
-constexpr float FIELD_WIDTH = 1000;
-constexpr float LENGTH = 1200;
+constexpr Vec3 START{0, 0, 0};
+constexpr Vec3 WORKSHOP{7, 0, 34};
+constexpr Vec3 GAS_STATION{-7, 0, 34};
+constexpr Vec3 PATROL_CAR{-5, 0, 14};
+constexpr Vec3 FAR_GATE{0, 0, 110};
+constexpr Vec3 NEAR_GATE{0, 0, 30};
+constexpr Vec3 SIDE_GATE{-14, 0, 45};
+constexpr Vec3 REAR_EXIT{0, 0, -60};
 
-constexpr float MARKER_SPACING = 20;
-constexpr Vec2 DASH_SIZE{0.2F, 6};
-constexpr float DASH_HEIGHT = 0.03F;
-constexpr engine::Vec3 POST_SIZE{0.15F, 1, 0.15F};
-
-void AddSurface(const std::string& material, Color color, float x, float width) {
-    const Vec2 size{width, LENGTH};
-    content::AddGround(material, {x, 0, 0}, size)
-        .Add<engine::MeshRenderer>(engine::Mesh::Plane(size), engine::Material::Create(color));
+/// What every scene with a car to drive has.
+void AddDrive() {
+    AddGrounds();
+    vehicle::Drovik::RegisterPlayerVehicle(AddPlayerCar());
+    AddDemoDashboard(AddPlayerCamera());
 }
 
-void AddMarkers(SceneObject& road) {
-    const auto paint = engine::Material::Create(engine::WHITE);
-    const auto dash = engine::Mesh::Plane(DASH_SIZE);
-    const auto post = engine::Mesh::Box(POST_SIZE);
-    const auto place = [&](const auto& mesh, engine::Vec3 position) {
-        SceneObject& marker = road.AddChild("Marker");
-        marker.SetLocalPosition(position);
-        marker.Add<engine::MeshRenderer>(mesh, paint);
-    };
-
-    for (float z = -LENGTH / 2; z < LENGTH / 2; z += MARKER_SPACING) {
-        place(dash, {0, DASH_HEIGHT, z});
-        place(post, {-ROAD_WIDTH / 2, POST_SIZE.y / 2, z});
-        place(post, {ROAD_WIDTH / 2, POST_SIZE.y / 2, z});
-    }
+void BuildYard() {
+    AddDrive();
+    AddWorkshop(WORKSHOP);
+    AddGasStation(GAS_STATION);
+    AddTeleporter(FAR_GATE, START);
+    AddPatrolCar(PATROL_CAR);
 }
 
-void AddRoad() {
-    AddSurface("Asphalt", Color::Hex(0x555a66), 0, ROAD_WIDTH);
-    for (const float side : {-1.0F, 1.0F}) {
-        AddSurface("Dirt", Color::Hex(0xc9a468), side * (ROAD_WIDTH + FIELD_WIDTH) / 2,
-                   FIELD_WIDTH);
-    }
-
-    SceneObject& road = SceneObject::Create("Road");
-    road.Add<content::StraightRoadHeading>();
-    AddMarkers(road);
+void BuildTeleporters() {
+    AddDrive();
+    AddFlyingTeleporter(NEAR_GATE, REAR_EXIT);
+    AddTeleporter(SIDE_GATE, START);
 }
 
-/// The car as it leaves the factory: of each tuning slot only the stock part.
-void AddStockModel(SceneObject& root) {
-    for (const engine::ModelNode& node : engine::Model::Load("cars/bandit").Root().children) {
-        const engine::ModelNode* stock = node.Find(node.name + "_stock");
-        (stock != nullptr ? *stock : node).Instantiate(root);
-    }
-
-    const engine::ModelNode& wheel = engine::Model::Load("cars/wheels").Node("wheels_stock_bandit");
-    for (const std::string_view hub : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
-        const float yaw = hub.ends_with('L') ? 180 : 0;
-        wheel.Instantiate(root.Descendant(hub)).SetLocalRotation(engine::Euler(0, yaw, 0));
-    }
+void BuildWorkshop() {
+    AddDrive();
+    AddWorkshop(START);
 }
 
-vehicle::Drovik_CarController& AddCar() {
-    SceneObject& root = SceneObject::Create("Car");
-    AddStockModel(root);
-    root.Add<engine::BlobShadow>();
-
-    content::VehicleSetup setup = content::VehicleSetup::Standard();
-    setup.input.autoReverse = true;
-
-    vehicle::Drovik_CarController& car = content::AddVehicleKit(root, setup);
-    content::AddPart<vehicle::Drovik_Nos>(car.OtherAddonsManager()->Object());
-    vehicle::Drovik::RegisterPlayerVehicle(car);
-    return car;
+void BuildMenu() {
+    AddGrounds();
+    AddShowroomCamera(AddPatrolCar(START));
 }
 
 } // namespace
 
-void BuildVehicleDemo() {
-    AddRoad();
-    vehicle::Drovik_CarController& car = AddCar();
+void SetUpVehicleDemo() {
+    engine::SceneLoader& scenes = engine::Scenes();
+    scenes.BuildProject([] {
+        app::BuildProjectContext();
+        AddSceneSwitcher();
+    });
 
-    SceneObject& camera = SceneObject::Create("Camera");
-    camera.Add<engine::Camera>();
-    auto& chase = camera.Add<LoopingChase>();
-    chase.car = car.Object();
-    chase.period = 5 * MARKER_SPACING;
-
-    AddDemoDashboard(car);
+    const auto& names = vehicle::Drovik_DemoScenes::Instance();
+    scenes.Add(names.path_demo_City, BuildYard);
+    scenes.Add(names.path_demo_Transport, BuildTeleporters);
+    scenes.Add(names.path_demo_Customization, BuildWorkshop);
+    scenes.Add(names.path_demo_BlankMobile, AddDrive);
+    scenes.Add(names.path_city_AIO, BuildMenu);
 }
 
 } // namespace demos

@@ -2,7 +2,7 @@
 
 namespace demos {
 
-/// The kit's car on a straight road between two fields of dirt, driven with the keys.
-void BuildVehicleDemo();
+/// The vehicle kit's yard, and the smaller scenes that its menu leads to.
+void SetUpVehicleDemo();
 
 } // namespace demos

@@ -50,7 +50,8 @@ class BeaconLens final : public engine::Component {
 private:
     void OnLateFrame() override {
         const auto& light = Object().Require<engine::Light>();
-        Object().Require<MeshRenderer>().OwnMaterial().emissionColor = light.color * light.intensity;
+        Object().Require<MeshRenderer>().OwnMaterial().emissionColor =
+            light.color * light.intensity;
     }
 };
 
@@ -129,12 +130,15 @@ Upgrade& AddProjector(SceneObject& parent, Vec3 position, Vec3 angles, Vec3 size
 void AddDecals(SceneObject& holder, const MeshRenderer& shell) {
     const Bounds& bounds = shell.mesh->LocalBounds();
     const auto add = [&](Vec3 position, Vec3 angles, Vec3 size) -> auto& {
-        return AddProjector<vehicle::Drovik_VehicleUpgrade_Decal>(shell.Object(), position, angles, size);
+        return AddProjector<vehicle::Drovik_VehicleUpgrade_Decal>(shell.Object(), position, angles,
+                                                                  size);
     };
 
     auto& manager = AddPart<vehicle::Drovik_VehicleUpgrade_DecalManager>(holder);
-    manager.decalFront = add({0, bounds.max.y, bounds.max.z - LID_DECAL_INSET}, {LOOKING_DOWN, 180, 0}, LID_DECAL_SIZE);
-    manager.decalBack = add({0, bounds.max.y, bounds.min.z + LID_DECAL_INSET}, {LOOKING_DOWN, 0, 0}, LID_DECAL_SIZE);
+    manager.decalFront = add({0, bounds.max.y, bounds.max.z - LID_DECAL_INSET},
+                             {LOOKING_DOWN, 180, 0}, LID_DECAL_SIZE);
+    manager.decalBack = add({0, bounds.max.y, bounds.min.z + LID_DECAL_INSET}, {LOOKING_DOWN, 0, 0},
+                            LID_DECAL_SIZE);
     manager.decalLeft = add({bounds.min.x, DOOR_DECAL_HEIGHT, 0}, {0, 90, 0}, DOOR_DECAL_SIZE);
     manager.decalRight = add({bounds.max.x, DOOR_DECAL_HEIGHT, 0}, {0, -90, 0}, DOOR_DECAL_SIZE);
 

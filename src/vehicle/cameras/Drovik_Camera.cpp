@@ -63,7 +63,8 @@ void Drovik_Camera::OnLateFrame() {
     auto& lens = Object().Require<engine::Camera>();
     if (_isCinematic && cinematicCamera) {
         cinematicCamera->Watch(car->Object());
-        Object().SetPose(cinematicCamera->Object().Position(), cinematicCamera->Object().Rotation());
+        Object().SetPose(cinematicCamera->Object().Position(),
+                         cinematicCamera->Object().Rotation());
         lens.fieldOfView = cinematicCamera->targetFOV;
     } else {
         SettleOrbit();

@@ -10,9 +10,9 @@ const Drovik_DemoScenes& Drovik_DemoScenes::Instance() {
 }
 
 std::string Drovik_DemoScenes::PathOf(DemoScene scene) const {
-    const std::array paths{path_city_AIO, path_demo_City, path_demo_CarSelection, path_demo_Damage,
-                           path_demo_Transport, path_demo_BlankMobile, path_demo_APIBlank,
-                           path_demo_Customization, path_demo_OverrideInputs};
+    const std::array paths{path_city_AIO,      path_demo_City,          path_demo_CarSelection,
+                           path_demo_Damage,   path_demo_Transport,     path_demo_BlankMobile,
+                           path_demo_APIBlank, path_demo_Customization, path_demo_OverrideInputs};
     const auto index = static_cast<std::size_t>(scene);
     return index < paths.size() ? paths[index] : "";
 }
