@@ -20,9 +20,11 @@ namespace vehicle {
 class TestDrive {
 public:
     using Tune = std::function<void(content::VehicleSetup&)>;
+    using Build = engine::Template (*)(const content::VehicleSetup&);
 
-    explicit TestDrive(const Tune& tune = nullptr, const std::string& ground = "Asphalt")
-        : road(content::AddGround(ground, {0, 0, 0}, {1000, 8000})), car(Spawn(tune)) {
+    explicit TestDrive(const Tune& tune = nullptr, const std::string& ground = "Asphalt",
+                       Build build = content::BareCar)
+        : road(content::AddGround(ground, {0, 0, 0}, {1000, 8000})), car(Spawn(tune, build)) {
         road.Add<content::StraightRoadHeading>();
         road.Add<Terrain>(); // Terrains are looked for once, in the first frame.
         Drovik_InputManager::Instance().OverrideInputs(_inputs);
@@ -62,12 +64,12 @@ public:
     double framesPerSecond = 60;
 
 private:
-    static Drovik_CarController& Spawn(const Tune& tune) {
+    static Drovik_CarController& Spawn(const Tune& tune, Build build) {
         content::VehicleSetup setup = content::VehicleSetup::Standard();
         if (tune) {
             tune(setup);
         }
-        return Drovik::SpawnJastel(content::BareCar(setup), {0, 0, 0}, {}, true, true, true);
+        return Drovik::SpawnJastel(build(setup), {0, 0, 0}, {}, true, true, true);
     }
 
     std::shared_ptr<Drovik_Inputs> _inputs = std::make_shared<Drovik_Inputs>();
