@@ -20,6 +20,7 @@ public:
 
     [[nodiscard]] const std::string& Value() const { return _value; }
     void SetValue(const std::string& value);
+    void SetValueWithoutNotify(std::string value) { _value = std::move(value); }
 
     [[nodiscard]] bool IsEditing() const { return _isEditing; }
 

@@ -10,6 +10,7 @@
 #include "highway/profile/Vexar_API.h"
 #include "highway/profile/Vexar_PlayerCars.h"
 #include "vehicle/Drovik_CarController.h"
+#include "vehicle/customization/Drovik_Customizer.h"
 #include "vehicle/services/Drovik.h"
 #include "vehicle/visuals/Drovik_Lights.h"
 
@@ -78,6 +79,24 @@ void Vexar_GamePlayManager::MainMenu() {
 
 void Vexar_GamePlayManager::RestartGame() {
     Vexar_API::RestartGame();
+}
+
+void Vexar_GamePlayManager::SaveCustomization() const {
+    if (vehicle::Drovik_Customizer* customizer = player->CustomizerOrWarn()) {
+        customizer->Save();
+    }
+}
+
+void Vexar_GamePlayManager::LoadCustomization() const {
+    if (vehicle::Drovik_Customizer* customizer = player->CustomizerOrWarn()) {
+        customizer->Load();
+    }
+}
+
+void Vexar_GamePlayManager::ApplyCustomization() const {
+    if (vehicle::Drovik_Customizer* customizer = player->CustomizerOrWarn()) {
+        customizer->Initialize();
+    }
 }
 
 void Vexar_GamePlayManager::CreateSpawnLocation() {

@@ -43,6 +43,11 @@ public:
     static void MainMenu();
     static void RestartGame();
 
+    // The loadout of the player's car.
+    void SaveCustomization() const;
+    void LoadCustomization() const;
+    void ApplyCustomization() const;
+
     /// For a scene: finds or makes the usual `spawnLocation`, unless one is set.
     void CreateSpawnLocation();
 

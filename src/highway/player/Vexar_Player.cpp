@@ -1,5 +1,6 @@
 #include "highway/player/Vexar_Player.h"
 
+#include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -56,6 +57,17 @@ vehicle::Drovik_CarController& Vexar_Player::CarController() const {
 
 engine::Rigidbody& Vexar_Player::Rigid() const {
     return CarController().Rigid();
+}
+
+vehicle::Drovik_Customizer* Vexar_Player::CustomizerOrWarn() const {
+    vehicle::Drovik_Customizer* customizer = CarController().Customizer();
+    if (customizer == nullptr) {
+        engine::LogWarning(
+            "Customizer couldn't found on this player vehicle named {}, please add "
+            "customizer component through the Drovik_CarController!",
+            Name());
+    }
+    return customizer;
 }
 
 const Vexar_Settings& Vexar_Player::Settings() {

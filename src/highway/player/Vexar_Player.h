@@ -12,7 +12,8 @@ struct Collision;
 
 namespace vehicle {
 class Drovik_CarController;
-}
+class Drovik_Customizer;
+} // namespace vehicle
 
 namespace highway {
 
@@ -26,13 +27,15 @@ struct Vexar_Settings;
 /// gameplay manager starts, it also keeps the score and takes damage.
 class Vexar_Player : public engine::Component {
 public:
-    enum class Side { Left, Right };
+    enum class Side { Left, Right, Center };
 
     /// For a HUD: the player, the points won and the side on which the other car passed.
     [[nodiscard]] static engine::Event<Vexar_Player&, int, Side>& OnNearMiss();
 
     [[nodiscard]] vehicle::Drovik_CarController& CarController() const;
     [[nodiscard]] engine::Rigidbody& Rigid() const;
+    /// Null, with a warning, for a car that cannot be customized.
+    [[nodiscard]] vehicle::Drovik_Customizer* CustomizerOrWarn() const;
 
     [[nodiscard]] static const Vexar_Settings& Settings();
     [[nodiscard]] static Vexar_PathManager& PathManager();
@@ -91,6 +94,8 @@ public:
     float opposideDirectionTotal = 0;
 
     bool oppositeDirection = false;
+    /// Armed from the start of a run in the bomb mode.
+    bool bombTriggered = false;
     float bombHealth = 100;
 
     engine::Handle<engine::AudioSource> hornSource;

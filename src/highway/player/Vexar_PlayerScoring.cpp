@@ -11,6 +11,7 @@
 #include "highway/profile/Vexar_Settings.h"
 #include "highway/traffic/Vexar_TrafficCar.h"
 #include "vehicle/Drovik_CarController.h"
+#include "vehicle/customization/Accessories.h"
 #include "vehicle/visuals/Drovik_Lights.h"
 
 // The player's car in a scored run.
@@ -122,6 +123,7 @@ void Vexar_Player::KeepScore() {
                  opposideDirectionTotal);
     comboTime += Time::Delta();
 
+    bombTriggered = mode == Mode::Bomb;
     if (mode == Mode::TimeAttack) {
         timeLeft -= Time::Delta();
         if (timeLeft < 0) {
@@ -190,7 +192,14 @@ void Vexar_Player::SoundHorn() const {
 
     if (!isOn) {
         hornSource->Stop();
-    } else if (!hornSource->IsPlaying()) {
+        return;
+    }
+
+    const auto* siren = Object().GetInChildren<vehicle::Drovik_VehicleUpgrade_Siren>();
+    if (siren != nullptr && siren->IsEnabled()) {
+        hornSource->clip = Settings().sirenAudioClip;
+    }
+    if (!hornSource->IsPlaying()) {
         hornSource->Play();
     }
 }
