@@ -46,7 +46,7 @@ uniform float uBlur;
 
 const int BLUR_TAPS = 6;
 // The share of the texture's length that full blur smears over.
-const float BLUR_LENGTH = 0.3;
+const float BLUR_LENGTH = 0.16;
 
 vec4 Texel() {
     // Each pixel starts its taps elsewhere, which turns their ghost images into fine grain.

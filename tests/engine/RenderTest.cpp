@@ -4,10 +4,12 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -108,6 +110,33 @@ TEST_F(Render, AModelIsNotMirroredAtAnyQuality) {
         EXPECT_THAT(picture.At(36, 72), LooksLike(BLACK)) << level;
         EXPECT_THAT(picture.At(84, 88), LooksLike(BLACK)) << level;
     }
+}
+
+TEST_F(Render, PostProcessingSpreadsLightAtEveryQualityAndIsFreeWhileOff) {
+    AddBox({0, 2, 10}, 2, Unlit(WHITE));
+    const Vec3 beside{1.1F, 2, 9};
+    auto& volume = camera.Object().Add<PostProcessVolume>();
+
+    for (int level = Quality::LOWEST; level <= Quality::HIGHEST; ++level) {
+        Quality::SetLevel(level);
+        volume.SetEnabled(false);
+        EXPECT_THAT(SeenAt(beside), LooksLike(BLACK)) << level;
+        const int plainDraws = renderer.Statistics().draws;
+
+        volume.SetEnabled(true);
+        EXPECT_GT(SeenAt(beside).g, 0.04F) << level;
+        EXPECT_EQ(renderer.Statistics().draws - plainDraws, level == Quality::LOWEST ? 5 : 4);
+    }
+}
+
+TEST_F(Render, AFlareShowsOverNearerThingsUnlessTheyHideItsLamp) {
+    Place({0, 0, 10}).Add<LensFlare>();
+    const Vec3 onStreak{0.25F, 0, 4.8F};
+    SceneObject& post = AddBox({0.25F, 0, 5}, 0.3F, Unlit(BLACK)).Object();
+    EXPECT_GT(SeenAt(onStreak).g, 0.1F);
+
+    post.SetPosition({0, 0, 5});
+    EXPECT_THAT(SeenAt(onStreak), LooksLike(BLACK));
 }
 
 TEST_F(Render, ABrokenModelIsAnAssetError) {

@@ -9,10 +9,10 @@ namespace engine {
 class PostProcessVolume final : public Component {
 public:
     /// How much of the light above `bloomThreshold` spills over its surroundings.
-    float bloom = 0.7F;
+    float bloom = 0.55F;
 
     /// A brightness from 0 to 1.
-    float bloomThreshold = 0.8F;
+    float bloomThreshold = 0.88F;
 
     // 1 leaves the picture as it is.
     float saturation = 1.12F;

@@ -73,8 +73,9 @@ void AddFlare(Quads& quads, const View& view, const LensFlare& flare) {
 
     const Vec3 center = Vec3{clip} / clip.w;
     const float edge = std::max(std::abs(center.x), std::abs(center.y));
+    const float throughFog = std::exp(-clip.w / std::max(view.sky.fogDistance, 1.0F));
     Color color = flare.color;
-    color.a *= flare.intensity * InverseLerp(1, FADE_FROM, edge);
+    color.a *= flare.intensity * throughFog * InverseLerp(1, FADE_FROM, edge);
     if (color.a < DIMMEST_FLARE) {
         return;
     }

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 /// The glow is worked out at this height, so it spreads equally far on every screen.
-constexpr int BLOOM_HEIGHT = 200;
+constexpr int BLOOM_HEIGHT = 128;
 
 /// Shaders get the time modulo this, since a float cannot count fine steps for long.
 constexpr double TIME_PERIOD = 3600;
