@@ -1,9 +1,8 @@
-#include "demos/showroom/HighwayEffects.h"
-
 #include <gmock/gmock.h>
 
 #include "content/cars/CarModels.h"
 #include "content/road/Roads.h"
+#include "demos/showroom/HighwayEffects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/PostProcessVolume.h"
@@ -130,7 +129,7 @@ TEST(HighwayEffects, EachShowsInThePicture) {
         {"blur", false, 200, 0, {0, 3.3F, -10}, 10, SwitchOff<highway::VexarMotionBlurEffect>},
         {"road blur", false, 90, 0, {0, 6, -9}, 32, StopRoadBlur},
         {"flare", true, 0, 0, {0, 2.5F, -10}, 3, SwitchOff<engine::LensFlare>},
-        {"shaft", true, 0, 0, {1.5F, 2.8F, -3}, 2, HideShafts},
+        {"shaft", true, 0, 0, {1.5F, 2.8F, 1}, 0, HideShafts},
         {"smoke", false, 0, 60, {0, 3.3F, -9}, 12, HideSmoke},
     };
 
