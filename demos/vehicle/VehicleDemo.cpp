@@ -15,9 +15,9 @@ using engine::Vec3;
 namespace {
 
 constexpr Vec3 START{0, 0, 0};
-constexpr Vec3 WORKSHOP{7, 0, 34};
-constexpr Vec3 GAS_STATION{-7, 0, 34};
-constexpr Vec3 PATROL_CAR{-5, 0, 14};
+constexpr Vec3 WORKSHOP{8, 0, 55};
+constexpr Vec3 GAS_STATION{-8, 0, 55};
+constexpr Vec3 PATROL_CAR{-4, 0, 22};
 constexpr Vec3 FAR_GATE{0, 0, 110};
 constexpr Vec3 NEAR_GATE{0, 0, 30};
 constexpr Vec3 SIDE_GATE{-14, 0, 45};

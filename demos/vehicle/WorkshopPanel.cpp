@@ -85,6 +85,25 @@ void FillLights(SceneObject& page) {
     AddChoice<vehicle::Drovik_UI_Siren>(page, "siren", "icons/shield");
 }
 
+/// The button of the side in use cannot be pressed, which also shows which it is.
+void AddDecalSides(SceneObject& page) {
+    using Side = vehicle::Drovik_UI_DecalSetLocation;
+    const std::pair<const char*, DecalLocation> sides[] = {{"FRONT", DecalLocation::Front},
+        {"BACK", DecalLocation::Back}, {"LEFT", DecalLocation::Left}, {"RIGHT", DecalLocation::Right}};
+
+    for (const auto& [title, location] : sides) {
+        engine::Button& button = AddTextButton(page, title, title, Tone::Blue, Fill(), LABEL).button;
+        button.Object().Add<Side>().location = location;
+        button.SetInteractable(location != DecalLocation::Front);
+        button.onClick.Subscribe(&page, [&page, &button] {
+            for (const Side* side : page.GetAllInChildren<Side>()) {
+                auto& other = side->Object().Require<engine::Button>();
+                other.SetInteractable(&other != &button);
+            }
+        });
+    }
+}
+
 void FillDecals(SceneObject& page) {
     MakeGrid(page);
     AddRemover<vehicle::Drovik_UI_Decal>(page, "decal");
@@ -94,16 +113,7 @@ void FillDecals(SceneObject& page) {
             .index = index;
     }
 
-    const std::pair<const char*, DecalLocation> sides[] = {{"FRONT", DecalLocation::Front},
-                                                           {"BACK", DecalLocation::Back},
-                                                           {"LEFT", DecalLocation::Left},
-                                                           {"RIGHT", DecalLocation::Right}};
-    for (const auto& [title, location] : sides) {
-        AddTextButton(page, title, title, Tone::Blue, Fill(), LABEL)
-            .button.Object()
-            .Add<vehicle::Drovik_UI_DecalSetLocation>()
-            .location = location;
-    }
+    AddDecalSides(page);
 }
 
 void FillUpgrades(SceneObject& page) {

@@ -34,6 +34,7 @@ namespace palette = content::palette;
 namespace {
 
 constexpr Color ASPHALT = Color::Hex(0x555A66);
+constexpr Color BAY_FLOOR = Color::Hex(0x343850);
 constexpr Color DIRT = Color::Hex(0xC9A468);
 constexpr float YARD_SIZE = 260;
 constexpr float FIELD_SIZE = 4000;
@@ -54,6 +55,7 @@ constexpr float LITRES_A_SECOND = 10;
 
 constexpr float SHOWROOM_DISTANCE = 11;
 constexpr float SHOWROOM_YAW = 220;
+constexpr float SHOWROOM_PITCH = 22;
 
 /// Below the car, which lifts it clear of the panels at the bottom of the screen.
 constexpr Vec3 SHOWROOM_AIM{0, -1, 0};
@@ -108,7 +110,7 @@ SceneObject& AddBay(std::string title, Color color, Vec3 place) {
 
     const auto paint = Material::Create(color);
     AddShape(bay, engine::UP * STEP / 2.0F, Mesh::Plane({BAY_SIZE.x, BAY_SIZE.z}),
-             Material::Create(engine::Lerp(ASPHALT, color, 0.25F)));
+             Material::Create(BAY_FLOOR));
     AddShape(bay, engine::UP * BAY_SIZE.y, Mesh::Box({BAY_SIZE.x + BEAM, BEAM, BEAM}), paint);
     for (const float side : {-1.0F, 1.0F}) {
         AddShape(bay, Vec3{side, 1, 0} * BAY_SIZE / 2.0F, Mesh::Box({BEAM, BAY_SIZE.y, BEAM}),
@@ -145,8 +147,8 @@ vehicle::Drovik_ShowroomCamera& AddOrbit(SceneObject& camera, SceneObject& targe
     orbit.distance = SHOWROOM_DISTANCE;
     orbit.aimOffset = SHOWROOM_AIM;
     orbit.orbitX = SHOWROOM_YAW;
-    orbit.orbitY = 22;
-    orbit.minY = 12;
+    orbit.orbitY = SHOWROOM_PITCH;
+    orbit.minY = SHOWROOM_PITCH / 2;
     return orbit;
 }
 

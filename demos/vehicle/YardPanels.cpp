@@ -2,6 +2,7 @@
 
 #include "content/theme/Dropdowns.h"
 #include "content/theme/Theme.h"
+#include "engine/async/Wait.h"
 #include "vehicle/services/Drovik_Events.h"
 #include "vehicle/services/Drovik_Settings.h"
 #include "vehicle/ui/Drovik_Telemetry.h"
@@ -15,9 +16,10 @@ using namespace content;
 using vehicle::Drovik_Telemetry;
 using WheelInfo = Drovik_Telemetry::WheelInfo;
 
-constexpr Vec2 TELEMETRY_SIZE{720, 900};
+constexpr Vec2 TELEMETRY_SIZE{720, 950};
 constexpr float TELEMETRY_TOP = 330;
 constexpr Vec2 LINE_SIZE{330, 29};
+constexpr Vec2 BLOCK_SIZE{LINE_SIZE.x, 10 * LINE_SIZE.y};
 constexpr float LINE_TEXT_SIZE = 23;
 constexpr int WHEEL_COUNT = 4;
 
@@ -37,9 +39,8 @@ constexpr KeyRow KEY_ROWS[] = {
     {"Right", "Steering", 0},    {"Handbrake", "Handbrake", 0}, {"Nitrous", "Nos", 0},
 };
 
-SceneObject& AddBlock(SceneObject& parent, std::string name, int lines) {
-    const Vec2 size{LINE_SIZE.x, LINE_SIZE.y * static_cast<float>(lines)};
-    engine::ColumnLayout& block = AddColumn(parent, std::move(name), Sized(size), 0);
+SceneObject& AddBlock(SceneObject& parent, std::string name) {
+    engine::ColumnLayout& block = AddColumn(parent, std::move(name), Sized(BLOCK_SIZE), 0);
     block.alignment = anchor::TOP;
     return block.Object();
 }
@@ -50,7 +51,7 @@ using Lines = std::initializer_list<std::pair<const char*, Drovik_Telemetry::Lab
 /// A column of labels, of which the first stands out.
 template <class Record>
 void AddLines(SceneObject& parent, std::string name, Record& record, Lines<Record> lines) {
-    SceneObject& block = AddBlock(parent, std::move(name), static_cast<int>(lines.size()));
+    SceneObject& block = AddBlock(parent, std::move(name));
     for (const auto& [line, field] : lines) {
         const engine::Color color = block.ChildCount() == 0 ? palette::GOLD : palette::WHITE;
         record.*field =
@@ -161,10 +162,11 @@ SceneObject& AddSettingsPanel(SceneObject& dashboard) {
     AddSetting<vehicle::Drovik_UI_SetMobileController>(rows, "controller", "Phone steering",
                                                        {"Buttons", "Tilt", "Wheel", "Joystick"});
 
-    // Left to itself, a car would take the preset only when it is next enabled.
+    // Left to itself, a car would take the preset only when it is next enabled. The call waits for
+    // the widget, which hears of the choice after this listener.
     AddSetting<vehicle::Drovik_UI_SetBehaviorType>(rows, "behavior", "Handling", BehaviorNames())
-        .onValueChanged.Subscribe(&root, [](int /*entry*/) {
-            vehicle::Drovik_Events::Instance().OnBehaviorChanged.Invoke();
+        .onValueChanged.Subscribe(&root, [owner = &root](int /*entry*/) {
+            engine::CallAfter(owner, 0, [] { vehicle::Drovik_Events::Instance().OnBehaviorChanged.Invoke(); });
         });
     return root;
 }

@@ -8,6 +8,9 @@ constexpr float ARROW_SIZE = 44.0F;
 constexpr float LIP = 8.0F;
 
 engine::Button& AddItem(SceneObject& list, const std::string& option, bool isChosen) {
+    // A ground for the list, so that nothing shows between its buttons.
+    list.GetOrAdd<engine::Image>().sprite = "skin/panel";
+
     return AddTextButton(list, option, option, isChosen ? Tone::Gold : Tone::Blue, Fill(), LABEL)
         .button;
 }
