@@ -89,10 +89,13 @@ void FillLights(SceneObject& page) {
 void AddDecalSides(SceneObject& page) {
     using Side = vehicle::Drovik_UI_DecalSetLocation;
     const std::pair<const char*, DecalLocation> sides[] = {{"FRONT", DecalLocation::Front},
-        {"BACK", DecalLocation::Back}, {"LEFT", DecalLocation::Left}, {"RIGHT", DecalLocation::Right}};
+                                                           {"BACK", DecalLocation::Back},
+                                                           {"LEFT", DecalLocation::Left},
+                                                           {"RIGHT", DecalLocation::Right}};
 
     for (const auto& [title, location] : sides) {
-        engine::Button& button = AddTextButton(page, title, title, Tone::Blue, Fill(), LABEL).button;
+        engine::Button& button =
+            AddTextButton(page, title, title, Tone::Blue, Fill(), LABEL).button;
         button.Object().Add<Side>().location = location;
         button.SetInteractable(location != DecalLocation::Front);
         button.onClick.Subscribe(&page, [&page, &button] {

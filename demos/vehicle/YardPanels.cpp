@@ -166,7 +166,8 @@ SceneObject& AddSettingsPanel(SceneObject& dashboard) {
     // the widget, which hears of the choice after this listener.
     AddSetting<vehicle::Drovik_UI_SetBehaviorType>(rows, "behavior", "Handling", BehaviorNames())
         .onValueChanged.Subscribe(&root, [owner = &root](int /*entry*/) {
-            engine::CallAfter(owner, 0, [] { vehicle::Drovik_Events::Instance().OnBehaviorChanged.Invoke(); });
+            engine::CallAfter(
+                owner, 0, [] { vehicle::Drovik_Events::Instance().OnBehaviorChanged.Invoke(); });
         });
     return root;
 }

@@ -182,9 +182,9 @@ TEST_F(Yard, ALoadoutSurvivesARestartUntilItIsReset) {
 
     Start();
     EXPECT_EQ(Paint(), Drovik_UI_Color::ColorOf(Drovik_UI_Color::PickedColor::Green));
-    EXPECT_THAT(Fittings(), UnorderedElementsAre("wheels_mesh", "spoiler_gt",
-                                                 "Drovik_VehicleUpgrade_Decal",
-                                                 "Drovik_VehicleUpgrade_Neon"));
+    EXPECT_THAT(Fittings(),
+                UnorderedElementsAre("wheels_mesh", "spoiler_gt", "Drovik_VehicleUpgrade_Decal",
+                                     "Drovik_VehicleUpgrade_Neon"));
     EXPECT_FLOAT_EQ(Car().AllWheelColliders().back()->WheelCollider().suspensionDistance, 0.35F);
     Hold("nos");
     WaitUntil("nitrous", [] { return Car().OtherAddonsManager()->Nos()->nosInUse; });
