@@ -16,7 +16,7 @@ constexpr float HOVER = 0.3F;
 constexpr float CART_SPEED = 4;
 
 /// Bends go mostly sideways, and never fold the road back on itself.
-constexpr Vec3 BEND_REACH{1, 0.15F, 0};
+constexpr Vec3 BEND_REACH{2.5F, 0.3F, 0};
 
 SceneObject& AddTester(std::string name, const std::string& model, Vec3 position) {
     SceneObject& car = SceneObject::Create(std::move(name));
