@@ -1,5 +1,3 @@
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "engine/render/MeshRenderer.h"
@@ -32,10 +30,8 @@ protected:
 
     /// The quads, once the mesh has caught up.
     std::size_t Quads() {
-        while (marks.IsRebuilding()) {
-            std::this_thread::yield();
-            Frame();
-        }
+        Frame();
+        Frame();
         return Drawn().Data().indices.size() / 6;
     }
 

@@ -10,7 +10,6 @@
 #include "vehicle/aids/Drovik_Nos.h"
 #include "vehicle/aids/Drovik_OtherAddons.h"
 #include "vehicle/audio/Drovik_Audio.h"
-#include "vehicle/services/Drovik_SceneManager.h"
 #include "vehicle/visuals/Drovik_Exhaust.h"
 #include "vehicle/visuals/Drovik_Lights.h"
 #include "vehicle/visuals/Drovik_Lod.h"
@@ -101,7 +100,6 @@ TEST_F(Looks, IndicatorsBlinkInStepForHalfOfEachSecond) {
 }
 
 TEST_F(Looks, OnlyASlideLeavesMarks) {
-    Drovik_SceneManager::Instance().mutlithreadingSupported = false;
     AccelerateTo(80, 0.3F);
     EXPECT_EQ(MarkedQuads(), 0);
 

@@ -1,6 +1,7 @@
 #include "content/vehicle/VehicleLooks.h"
 
 #include "content/vehicle/VehicleKit.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "vehicle/visuals/Drovik_BodyTilt.h"
@@ -24,16 +25,24 @@ struct Lamp {
     std::string_view lens;
     LightType type;
     Color glow;
+
+    /// Black for none.
+    Color halo = engine::BLACK;
 };
 
 constexpr Color AMBER{1.3F, 0.72F, 0.1F};
+constexpr Color AMBER_HALO{1, 0.65F, 0.05F, 0.9F};
 constexpr Lamp LAMPS[] = {
     {"LampHead", LightType::Headlight_LowBeam, {1, 0.95F, 0.8F}},
-    {"LampBrake", LightType::Brakelight, {1.5F, 0.42F, 0.3F}},
+    {"LampBrake", LightType::Brakelight, {1.5F, 0.5F, 0.4F}, {1, 0.1F, 0.05F, 0.9F}},
     {"LampReverse", LightType::Reverselight, engine::WHITE},
-    {"LampIndicatorLeft", LightType::IndicatorLeftLight, AMBER},
-    {"LampIndicatorRight", LightType::IndicatorRightLight, AMBER},
+    {"LampIndicatorLeft", LightType::IndicatorLeftLight, AMBER, AMBER_HALO},
+    {"LampIndicatorRight", LightType::IndicatorRightLight, AMBER, AMBER_HALO},
 };
+
+/// In metres: how far a rear lamp's halo reaches past its lens, and how far behind it it floats.
+constexpr float HALO_REACH = 0.3F;
+constexpr float HALO_GAP = 0.12F;
 
 struct Beam {
     LightType type;
@@ -44,6 +53,7 @@ struct Beam {
 constexpr Beam BEAMS[] = {{LightType::Headlight_LowBeam, 25, 8},
                           {LightType::Headlight_HighBeam, 60, 2}};
 constexpr float BEAM_INTENSITY = 2;
+constexpr float BEAM_FLARE_SIZE = 2;
 
 /// The tyres grip so well that a lane change slips them by only a few hundredths.
 constexpr float TILT_MULTIPLIER = 40;
@@ -52,24 +62,64 @@ constexpr float MAX_TILT = 2.5F;
 /// The nodes that stay level with the road while the body leans.
 constexpr std::string_view UNSPRUNG[] = {"Wheel", "Caliper", "BlobShadow", "neon"};
 
-/// A lamp in the middle of its lens, with which it leans and is hidden.
+/// A lamp in the middle of its lens, with which it leans and is hidden. It lights nothing yet.
 vehicle::Drovik_Light& AddLamp(SceneObject& lens, LightType type) {
     auto& lamp = AddPart<vehicle::Drovik_Light>(lens);
     lamp.lightType = type;
+    lamp.LightSource().SetEnabled(false);
     lamp.Object().SetLocalPosition(
         lens.Require<engine::MeshRenderer>().mesh->LocalBounds().Center());
     return lamp;
 }
 
-void AddLamps(SceneObject& body) {
-    for (const auto& [name, type, glow] : LAMPS) {
-        SceneObject& lens = body.Descendant(name);
+/// Around what a lens has at the back of the car on one side: -1 or 1.
+std::optional<engine::Bounds> RearCorner(const engine::Mesh& lens, float side) {
+    std::optional<engine::Bounds> corner;
+    for (const engine::Vec3& point : lens.Data().positions) {
+        if (point.z < 0 && point.x * side > 0) {
+            corner = corner.value_or(engine::Bounds{point, point});
+            corner->Encapsulate(point);
+        }
+    }
+    return corner;
+}
 
-        vehicle::Drovik_Light& lamp = AddLamp(lens, type);
+/// The lenses are small on a phone, so those that the chase camera sees get a patch of light.
+void AddHalo(SceneObject& lens, const Lamp& look, float side) {
+    const auto corner = RearCorner(*lens.Require<engine::MeshRenderer>().mesh, side);
+    if (!corner) {
+        return;
+    }
+
+    vehicle::Drovik_Light& lamp = AddLamp(lens, look.type);
+    SceneObject& object = lamp.Object();
+    object.SetLocalPosition({corner->Center().x, corner->Center().y, corner->min.z - HALO_GAP});
+    object.SetLocalRotation(engine::Euler(-90, 0, 0));
+
+    const auto light = engine::Material::Create(engine::CLEAR);
+    light->texture = engine::Texture::Load("images/particles/dot.png");
+    // Added light would turn white on a blue car.
+    light->blend = engine::BlendMode::Alpha;
+    light->unlit = 1;
+
+    const auto patch = engine::Mesh::Plane(engine::Vec2(corner->Size()) + 2 * HALO_REACH);
+    lamp.emissiveRenderers = {{object.Add<engine::MeshRenderer>(patch, light)}};
+    lamp.emissiveColor = look.halo;
+    lamp.shaderKeywordEmissionColor = engine::Material::BASE_COLOR;
+}
+
+void AddLamps(SceneObject& body) {
+    for (const Lamp& look : LAMPS) {
+        SceneObject& lens = body.Descendant(look.lens);
+
+        vehicle::Drovik_Light& lamp = AddLamp(lens, look.type);
         lamp.emissiveRenderers = {{lens.Require<engine::MeshRenderer>()}};
-        lamp.emissiveColor = glow;
-        lamp.SetLightColor(glow);
-        lamp.LightSource().SetEnabled(false);
+        lamp.emissiveColor = look.glow;
+
+        if (look.halo != engine::BLACK) {
+            AddHalo(lens, look, -1);
+            AddHalo(lens, look, 1);
+        }
     }
 }
 
@@ -148,6 +198,8 @@ void AddExhaust(SceneObject& pipe) {
     exhaust.flameLight = flame.Object().Add<engine::Light>();
     exhaust.flameLight->range = 1.5F;
     exhaust.flameLight->intensity = 0;
+    exhaust.lensFlare = flame.Object().Add<engine::LensFlare>();
+    exhaust.lensFlare->size = 0.8F;
 }
 
 } // namespace
@@ -165,6 +217,8 @@ void AddHeadlightBeams(SceneObject& body) {
         lamp.intensity = BEAM_INTENSITY;
         lamp.LightSource().type = engine::Light::Type::Spot;
         lamp.LightSource().range = range;
+        lamp.LightSource().SetEnabled(true);
+        lamp.Object().Add<engine::LensFlare>().size = BEAM_FLARE_SIZE;
     }
 }
 

@@ -71,10 +71,8 @@ void Drovik_Skidmarks::OnCreate() {
 }
 
 void Drovik_Skidmarks::OnLateFrame() {
+    // The pool has had a whole frame. Waiting for it, if need be, keeps the picture repeatable.
     if (_rebuild.valid()) {
-        if (_rebuild.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            return;
-        }
         _mesh->SetData(_rebuild.get());
     }
 

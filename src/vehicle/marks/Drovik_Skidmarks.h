@@ -11,7 +11,8 @@
 namespace vehicle {
 
 /// Draws all the tyre marks on one kind of ground as one mesh, in world space. The mesh is rebuilt
-/// at most once a frame, from a copy of the sections and on a pool thread where that is allowed.
+/// at most once a frame, from a copy of the sections and on a pool thread where that is allowed;
+/// it then shows a frame later.
 class Drovik_Skidmarks final : public engine::Component, public SkidmarkSpec {
 public:
     static constexpr int NO_MARK = -1;
@@ -23,9 +24,6 @@ public:
     int AddSkidMark(engine::Vec3 pos, engine::Vec3 normal, float intensity, float width,
                     int lastIndex);
     void Clean();
-
-    /// Whether the mesh has yet to catch up with the sections.
-    [[nodiscard]] bool IsRebuilding() const { return _updated || _rebuild.valid(); }
 
 private:
     struct MarkSection {

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "vehicle/Drovik_CarController.h"
+#include "vehicle/visuals/FlareView.h"
 
 namespace vehicle {
 
@@ -67,6 +68,10 @@ void Drovik_Exhaust::Flame() {
         flameLight->intensity =
             popping ? FLAME_INTENSITY * _flicker.Range(DEEPEST_FLICKER, 1.0F) : 0;
         flameLight->color = color;
+    }
+    if (flameLight && lensFlare) {
+        lensFlare->intensity = FlareView(Object()) * flareBrightness / 2 * flameLight->intensity;
+        lensFlare->color = color;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Random.h"
@@ -13,10 +14,12 @@ class Drovik_Exhaust final : public Drovik_Component {
 public:
     bool flameOnCutOff = false;
 
-    // Both are optional.
+    // All three are optional.
     engine::Handle<engine::ParticleSystem> flame;
     engine::Handle<engine::Light> flameLight;
+    engine::Handle<engine::LensFlare> lensFlare;
 
+    float flareBrightness = 1;
     engine::Color flameColor{1, 0, 0, 1};
     engine::Color boostFlameColor{0, 0, 1, 1};
 

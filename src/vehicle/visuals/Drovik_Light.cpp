@@ -1,10 +1,12 @@
 #include "vehicle/visuals/Drovik_Light.h"
 
+#include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "vehicle/Drovik_CarController.h"
 #include "vehicle/services/Drovik_Settings.h"
 #include "vehicle/visuals/Drovik_Lights.h"
+#include "vehicle/visuals/FlareView.h"
 
 namespace vehicle {
 
@@ -100,6 +102,7 @@ void Drovik_Light::Register(Drovik_CarController& root) {
 
 void Drovik_Light::OnFirstFrame() {
     _orgStrength = strength;
+    _lensFlare = Object().Get<engine::LensFlare>();
 
     if (!overrideRenderMode) {
         lightRendererMode = RenderModeOf(lightType, lightRendererMode);
@@ -120,6 +123,11 @@ void Drovik_Light::OnFrame() {
                                      engine::Time::Delta() * smoothness * RESPONSE_PER_SMOOTHNESS);
     LightSource().intensity = faded < FAINTEST ? 0 : faded;
     Glow();
+
+    if (useLensFlares && _lensFlare) {
+        _lensFlare->intensity = flareBrightness * LightSource().intensity * FlareView(Object());
+        _lensFlare->color = GetLightColor();
+    }
 }
 
 float Drovik_Light::Target(const Drovik_Lights& lights) const {

@@ -8,6 +8,7 @@
 #include "vehicle/Drovik_Component.h"
 
 namespace engine {
+class LensFlare;
 class MeshRenderer;
 }
 
@@ -64,6 +65,10 @@ public:
     std::string shaderKeywordEmissionEnable{engine::Material::EMISSION_KEYWORD};
     std::string shaderKeywordEmissionColor{engine::Material::EMISSION_COLOR};
 
+    /// Drives the lens flare on its object, if there is one.
+    bool useLensFlares = true;
+    float flareBrightness = 1.5F;
+
     bool isBreakable = true;
     float strength = 100;
     float breakPoint = 35;
@@ -78,6 +83,7 @@ private:
     void Glow() const;
 
     mutable engine::Handle<engine::Light> _lightSource;
+    engine::Handle<engine::LensFlare> _lensFlare;
     float _orgStrength = 100;
 };
 
