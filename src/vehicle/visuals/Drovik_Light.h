@@ -10,7 +10,7 @@
 namespace engine {
 class LensFlare;
 class MeshRenderer;
-}
+} // namespace engine
 
 namespace vehicle {
 

@@ -5,8 +5,8 @@
 
 namespace vehicle {
 
-/// How brightly a lamp that shines along its forward axis flares in the main camera: 1 from straight
-/// ahead at four metres, less from farther away, and 0 from the side or from behind.
+/// How brightly a lamp that shines along its forward axis flares in the main camera: 1 from
+/// straight ahead at four metres, less from farther away, and 0 from the side or from behind.
 [[nodiscard]] inline float FlareView(const engine::SceneObject& lamp) {
     constexpr float LOSS_PER_DEGREE = 0.0111F;
     constexpr float FULL_DISTANCE = 4;
