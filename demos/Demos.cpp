@@ -4,6 +4,7 @@
 
 #include "demos/panels/PanelsDemo.h"
 #include "demos/prototypes/PrototypesDemo.h"
+#include "demos/showroom/ShowroomDemo.h"
 #include "demos/template/TemplateDemo.h"
 #include "demos/vehicle/VehicleDemo.h"
 
@@ -12,9 +13,8 @@ namespace {
 
 /// Each demo's set-up: it builds what lasts for the run and adds the demo's scenes.
 const std::map<std::string, void (*)()> DEMOS = {
-    {"panels", SetUpPanelsDemo},
-    {"prototypes", SetUpPrototypesDemo},
-    {"template", SetUpTemplateDemo},
+    {"panels", SetUpPanelsDemo},     {"prototypes", SetUpPrototypesDemo},
+    {"showroom", SetUpShowroomDemo}, {"template", SetUpTemplateDemo},
     {"vehicle", SetUpVehicleDemo},
 };
 
