@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / fmt::format("autoplay{}", getpid());
 
     const int exitCode = commandLine.Run(argc, argv, [&] {
-        engine::SetLogThreshold(engine::LogLevel::Warning);
+        engine::SetLogThreshold(engine::LogLevel::Error);
 
         const std::vector<std::string> faults = Play(settings, dataDir);
         if (!faults.empty()) {
