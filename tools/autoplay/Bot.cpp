@@ -105,10 +105,9 @@ void Bot::PlayUntil(const std::function<bool()>& isDone) {
 
         if (_log.SecondsWaited() > STUCK_SECONDS ||
             _log.Projects().back().seconds > ENDLESS_PROJECT_SECONDS) {
-            throw std::runtime_error(fmt::format("Stuck in the scene {}, under [{}]\n{}",
-                                                 playtest::Scene(),
-                                                 fmt::join(playtest::Popups(), ", "),
-                                                 _log.Report()));
+            throw std::runtime_error(
+                fmt::format("Stuck in the scene {}, under [{}]\n{}", playtest::Scene(),
+                            fmt::join(playtest::Popups(), ", "), _log.Report()));
         }
     }
 }

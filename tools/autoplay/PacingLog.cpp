@@ -75,8 +75,7 @@ std::vector<std::string> PacingLog::MissedTargets() const {
     std::vector<std::string> missed;
     const auto expect = [&](const std::string& what, double value, double lowest, double highest) {
         if (value < lowest || value > highest) {
-            missed.push_back(
-                fmt::format("{}: {:.1f}, not {} to {}", what, value, lowest, highest));
+            missed.push_back(fmt::format("{}: {:.1f}, not {} to {}", what, value, lowest, highest));
         }
     };
 
@@ -102,8 +101,9 @@ std::string PacingLog::Report() const {
         "after the launch.\n\n",
         _firstPurchase.value_or(NEVER), _firstChest.value_or(NEVER), _firstRace.value_or(NEVER));
 
-    text += "project    reached     played  bought  chests  won  lost  longest wait  longest saving"
-            "  income error\n";
+    text +=
+        "project    reached     played  bought  chests  won  lost  longest wait  longest saving"
+        "  income error\n";
     for (int number = 1; const ProjectFigures& project : _projects) {
         text += fmt::format(
             "{:7} {:6.1f} min {:6.1f} min {:7} {:7} {:4} {:5} {:11.0f} s {:13.0f} s {:11.4f} %\n",

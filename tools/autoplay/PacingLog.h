@@ -49,7 +49,9 @@ public:
     [[nodiscard]] std::string Report() const;
 
 private:
-    [[nodiscard]] double SecondsSinceFirstDrive() const { return _now - _firstDrive.value_or(_now); }
+    [[nodiscard]] double SecondsSinceFirstDrive() const {
+        return _now - _firstDrive.value_or(_now);
+    }
 
     double _now = 0;
     double _lastReward = 0;
