@@ -1,5 +1,6 @@
 #include "content/garage/GarageScene.h"
 
+#include "content/developer/DeveloperPanel.h"
 #include "content/garage/GarageScreen.h"
 #include "content/shell/Shell.h"
 #include "engine/render/Camera.h"
@@ -119,6 +120,7 @@ void BuildGarageScene() {
     auto& controller = SceneObject::Create("GarageController").Add<game::GarageController>();
     controller.garageCamera = AddOrbitCamera();
     controller.garagePanel = AddGarageScreen();
+    AddDeveloperPanel();
 }
 
 } // namespace content

@@ -37,7 +37,8 @@ constexpr float FOOTER_OPACITY = 0.75F;
 void BuildMileSlider(SceneObject& root) {
     RectOf(root);
     engine::Image& fill = AddImage(root, "fill", SkinSprite("fill", Tone::Blue));
-    SceneObject& handle = AddGroup(AddGroup(root, "travel"), "handle", Sized(CHEST_SIZE));
+    SceneObject& handle = AddGroup(AddGroup(root, "travel", Fill({CHEST_SIZE.x / 2, 0, 0, 0})),
+                                   "handle", Sized(CHEST_SIZE));
 
     auto& slider = root.Add<engine::Slider>();
     slider.direction = engine::SliderDirection::RightToLeft;

@@ -1,6 +1,7 @@
 #include "content/idle/IdleScene.h"
 
 #include "content/chests/Chests.h"
+#include "content/developer/DeveloperPanel.h"
 #include "content/idle/IdleHud.h"
 #include "content/projects/ProjectsEntry.h"
 #include "content/race/RaceEntry.h"
@@ -124,6 +125,7 @@ void BuildIdleScene() {
     AddRaceEntry(hud);
     AddProjectsEntry(hud);
     AddTuningEntry(hud);
+    AddDeveloperPanel();
 }
 
 } // namespace content

@@ -22,7 +22,6 @@
 #include "game/race/windows/UiRaceMainCanvas.h"
 #include "game/traffic/RaceTrafficService.h"
 #include "game/traffic/TrafficConfig.h"
-#include "highway/player/Vexar_GamePlayManager.h"
 #include "ui/popups/PopupKeys.h"
 
 namespace content {
@@ -31,9 +30,6 @@ using engine::LoadConfig;
 using engine::Vec3;
 
 namespace {
-
-/// In the right lane, as near to where the distances count from as lets the camera see road.
-constexpr Vec3 GRID_POSITION{1.6F, 0.1F, 10};
 
 constexpr Vec3 CAMERA_OFFSET{0, 4.4F, -10.8F};
 constexpr Vec3 CAMERA_DAMPING{1.0F, 0.8F, 0.22F};
@@ -56,8 +52,7 @@ void BuildGate(SceneObject& root) {
 }
 
 void AddRoad() {
-    const auto& gameplay = *AddHighway().GetInChildren<highway::Vexar_GamePlayManager>();
-    gameplay.spawnLocation->SetPosition(GRID_POSITION);
+    AddHighway();
 
     const game::LevelConfig& level =
         engine::Scenes().ProjectContainer().Resolve<game::LevelConfigLoader>().Load();

@@ -30,8 +30,8 @@ constexpr int PIECES_PER_LOCATION = 3;
 constexpr float LANE_OFFSET = 1.6F;
 constexpr float RAIL_HEIGHT = 3;
 
-/// Far enough along that a camera which looks back still sees road.
-constexpr Vec3 SPAWN_POSITION{LANE_OFFSET, 0.3F, 90};
+/// In the right lane, before the road bends, and far enough along for the camera to see road.
+constexpr Vec3 SPAWN_POSITION{LANE_OFFSET, 0.1F, 10};
 
 const engine::Model& ModelOf(std::string_view location) {
     return engine::Model::Load(fmt::format("locations/{}", location));

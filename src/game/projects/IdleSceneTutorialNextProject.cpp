@@ -34,8 +34,14 @@ void IdleSceneTutorialNextProject::StartIfDue() {
 }
 
 engine::Task<> IdleSceneTutorialNextProject::Start() {
-    auto bubbleIsFree = engine::WaitWhile([this] { return _dialogTutorialSystem->IsDialogOpen(); });
-    co_await bubbleIsFree;
+    // The HUD decides on its offer in this same frame.
+    co_await engine::NextFrame();
+
+    // With no offer to press, as past the ladder's end, there would be no way out of the dimming.
+    auto canPoint = engine::WaitUntil([this] {
+        return uiNextProjectPanel->IsActive() && !_dialogTutorialSystem->IsDialogOpen();
+    });
+    co_await canPoint;
 
     _analyticsService->TutorialStartStep(ANALYTICS_TUTORIAL, 1);
     blackScreen->SetActive(true);

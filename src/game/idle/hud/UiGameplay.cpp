@@ -13,10 +13,6 @@ constexpr float OPEN_DELAY_SECONDS = 0.1F;
 } // namespace
 
 void UiGameplay::OnFirstFrame() {
-    if (!tuning) {
-        return;
-    }
-
     ShowTuning(false);
 
     goTuningButton->onClick.Subscribe(this, [this] {

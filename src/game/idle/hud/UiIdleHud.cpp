@@ -25,22 +25,16 @@ void UiIdleHud::OnFirstFrame() {
     settingsButton->onClick.Subscribe(
         this, [this] { _popupService->ShowPopupAsync(ui::PopupKeys::SETTINGS_POPUP); });
 
-    if (goGarageButton) {
-        goGarageButton->onClick.Subscribe(
-            this, [this] { _sceneService->SwitchScene(core::SceneKey::Garage); });
-    }
+    goGarageButton->onClick.Subscribe(
+        this, [this] { _sceneService->SwitchScene(core::SceneKey::Garage); });
 }
 
 void UiIdleHud::ShowOffer() {
     const bool hasRace = _ratingService->HasRaceToPlay();
     const bool isProjectDue = IsNextProjectDue();
 
-    if (nextProjectPanel) {
-        nextProjectPanel->SetActive(hasRace && isProjectDue);
-    }
-    if (racePanel) {
-        racePanel->SetActive(hasRace && !isProjectDue);
-    }
+    nextProjectPanel->SetActive(hasRace && isProjectDue);
+    racePanel->SetActive(hasRace && !isProjectDue);
 }
 
 bool UiIdleHud::IsNextProjectDue() const {

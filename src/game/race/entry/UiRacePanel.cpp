@@ -22,15 +22,16 @@ void UiRacePanel::Construct(RatingService& ratingService, ui::IPopupService& pop
     _popupService = popupService;
     _sceneService = sceneService;
     _saveService = saveService;
+
+    // The rating stays on the HUD while the next project's offer hides this panel.
+    saveService.GetData<CarSavable>().OnChanged.Subscribe(this, &UiRacePanel::Refresh);
+    Refresh();
 }
 
 void UiRacePanel::OnFirstFrame() {
     goRaceButton->onClick.Subscribe(this, &UiRacePanel::GoRace);
     _saveService->GetData<MilesSavable>().OnChanged.Subscribe(this, &UiRacePanel::CheckUnlock);
-    _saveService->GetData<CarSavable>().OnChanged.Subscribe(this, &UiRacePanel::Refresh);
-
     SetLocked(true);
-    Refresh();
 }
 
 void UiRacePanel::Refresh() {
