@@ -2,6 +2,7 @@
 
 #include "content/road/Roads.h"
 #include "content/shell/Shell.h"
+#include "demos/showroom/HighwayEffects.h"
 #include "demos/showroom/HighwayRun.h"
 #include "demos/showroom/RunScreens.h"
 #include "engine/render/Camera.h"
@@ -93,7 +94,8 @@ void BuildHighwayScene(const HighwayScene& scene) {
         run.roadPieces.push_back(fmt::format("Roads/{}/{}", scene.location, index));
     }
 
-    AddChaseCamera(gameplay.spawnLocation->Position());
+    AddHighwayEffects(AddChaseCamera(gameplay.spawnLocation->Position()),
+                      scene.dayOrNight == highway::Vexar_GamePlayManager::DayOrNight::Night);
     AddRunScreens();
 }
 
