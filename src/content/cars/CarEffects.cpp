@@ -21,13 +21,13 @@ constexpr std::string_view PIPE_MARK = "_tip";
 
 constexpr Vec3 SPARKLE_CENTER{0, 0.8F, 0};
 
-constexpr Vec3 RIGHT_INCOME_POINT{1.25F, 1.0F, 0};
-constexpr Vec3 LEFT_INCOME_POINT{-1.25F, 1.0F, 0};
-constexpr float INCOME_TEXT_SIZE = 0.42F;
+constexpr Vec3 RIGHT_INCOME_POINT{0.85F, 1.7F, 0};
+constexpr Vec3 LEFT_INCOME_POINT{-0.85F, 1.7F, 0};
+constexpr float INCOME_TEXT_SIZE = 0.38F;
 constexpr float INCOME_TEXT_OUTLINE = 0.14F;
 
 // Quick enough for one text to be gone when the next arrives.
-constexpr float INCOME_RISE = 1.5F;
+constexpr float INCOME_RISE = 1.1F;
 constexpr float INCOME_RISE_SECONDS = 0.5F;
 
 ParticleSystem& AddEffect(SceneObject& parent, std::string name, const std::string& picture) {

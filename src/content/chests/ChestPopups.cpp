@@ -89,6 +89,7 @@ void AddCardList(SceneObject& page, UiChestReward& popup) {
 
     auto& grid = popup.Content->Object().Require<engine::GridLayout>();
     grid.columns = UiChestReward::CARDS_PER_ROW;
+    grid.centerLastRow = true;
     grid.fitHeight = false;
     grid.padding = {};
 }

@@ -35,7 +35,7 @@ using engine::LoadConfig;
 namespace {
 
 constexpr engine::Vec3 CAMERA_OFFSET{0, 4.5F, -11};
-constexpr float CAMERA_PITCH = 14;
+constexpr float CAMERA_PITCH = 15.5F;
 
 // The anchor trails the car by this many seconds, less its lead: the faster the car, the further
 // it pulls away from the camera, from 1 m at a cruise to 4 m at top speed.
@@ -43,7 +43,7 @@ constexpr float ANCHOR_SMOOTH_SECONDS = 0.1F;
 constexpr float ANCHOR_LEAD = 0.004F;
 
 // The reach is wider than the lanes, so that the arm never comes to a dead stop.
-constexpr float SIDEWAYS_SECONDS = 0.4F;
+constexpr float SIDEWAYS_SECONDS = 0.28F;
 constexpr float SIDEWAYS_REACH = 2.6F;
 
 // Above the car, between the two columns of buttons.

@@ -12,7 +12,9 @@ constexpr Vec2 PROGRESS_SIZE{760, 72};
 } // namespace
 
 void AddLandscape(SceneObject& screen) {
-    AddImage(screen, "landscape", "brand/landscape", WholeWindow()).blocksTouches = true;
+    engine::Image& landscape = AddImage(screen, "landscape", "brand/landscape", WholeWindow());
+    landscape.crop = true;
+    landscape.blocksTouches = true;
 }
 
 core::CurtainService& BuildCurtain(SceneObject& root) {

@@ -11,6 +11,7 @@ namespace {
 constexpr Vec2 STAGE_SIZE{1024, 430};
 constexpr Vec2 ACTOR_SIZE{338, 400};
 constexpr float BUBBLE_HEIGHT = 290.0F;
+constexpr float SPEECH_SIZE = 50.0F;
 constexpr float HIGH_BUBBLE_Y = 900.0F;
 constexpr float SECONDS_PER_CHARACTER = 0.025F;
 
@@ -48,8 +49,9 @@ SceneObject& AddSpeech(SceneObject& stage, ui::TutorialPopup& popup) {
         AddImage(stage, "bg", "skin/bubble", At(anchor::BOTTOM_RIGHT, {0, 100}, size)).Object();
     AddImage(bubble, "tail", "skin/bubble_tail", At(anchor::BOTTOM_LEFT, {-52, 76}, {64, 80}));
 
-    popup.text = AddLabel(bubble, "text", "", PARAGRAPH.WithSize(43).Colored(palette::INK).Left(),
-                          Fill({40, 32, 36, 40}));
+    popup.text =
+        AddLabel(bubble, "text", "", PARAGRAPH.WithSize(SPEECH_SIZE).Colored(palette::INK).Left(),
+                 Fill({40, 32, 36, 40}));
     popup.text->style.verticalAlign = engine::VerticalAlign::Top;
 
     const Spot corner = At(anchor::BOTTOM_RIGHT, {-MARGIN, -GAP}, {76, 76});

@@ -51,6 +51,19 @@ private:
     std::size_t _shown = 0;
 };
 
+/// Shows its object's picture in place of the count once that has run out.
+class DoneTick final : public engine::Component {
+public:
+    explicit DoneTick(core::HouseSpot& spot) : _spot(spot) {}
+
+private:
+    void OnLateFrame() override {
+        Object().Require<engine::Image>().SetEnabled(_spot->progressFill->fillAmount >= 1);
+    }
+
+    engine::Handle<core::HouseSpot> _spot;
+};
+
 void AddAdvert(SceneObject& screen) {
     engine::Image& ground = AddImage(screen, "ground", {}, WholeWindow(), SKY);
     ground.bottomTint = FLOOR_TINT;
@@ -86,6 +99,9 @@ void AddControls(SceneObject& screen, core::HouseSpot& spot) {
         AddImage(timer, "progressFill", "skin/ring", Fill(Insets::All(6)), palette::GREEN);
     spot.progressFill->fillMethod = engine::FillMethod::Radial;
     spot.countdownText = AddLabel(timer, "countdownText", "", HEADING);
+
+    engine::Image& tick = AddIcon(timer, "tick", "icons/check", Fill(Insets::All(28)));
+    tick.Object().Add<DoneTick>(spot);
 }
 
 } // namespace

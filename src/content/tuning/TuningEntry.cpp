@@ -20,6 +20,12 @@ constexpr float BADGE_PULSE = 0.15F;
 constexpr float SHADE_OVERHANG = 200.0F;
 constexpr float SHOP_SHADE_OPACITY = 0.6F;
 
+/// Where the hand touches a button, in shares of it; both leave its text in view.
+constexpr Vec2 TOUCH_FROM_BELOW{0.66F, 0.3F};
+constexpr Vec2 TOUCH_FROM_SIDE{0.9F, 0.6F};
+constexpr float SIDE_HAND_ANGLE = 80.0F;
+constexpr float HAND_ROOM = 200.0F;
+
 struct TutorialConfig {
     static constexpr const char* FILE = "tuning_tutorial";
 
@@ -38,10 +44,17 @@ private:
         auto* button = Object().GetInChildren<engine::Button>();
         fingertip->Object().SetActive(button != nullptr);
 
-        if (button != nullptr) {
-            fingertip->SetAnchoredPosition(button->Rect().WorldRect().Center() -
-                                           RectOf(Object()).WorldPosition());
+        if (button == nullptr) {
+            return;
         }
+
+        // At the foot of the screen there is no room below the button.
+        const engine::Rect2 target = button->Rect().WorldRect();
+        const bool isLow = target.min.y - RectOf(Object()).WorldRect().min.y < HAND_ROOM;
+        const Vec2 point = target.PointAt(isLow ? TOUCH_FROM_SIDE : TOUCH_FROM_BELOW);
+
+        fingertip->SetAnchoredPosition(point - RectOf(Object()).WorldPosition());
+        fingertip->Object().SetLocalRotation(engine::Euler(0, 0, isLow ? SIDE_HAND_ANGLE : 0));
     }
 };
 
@@ -61,8 +74,8 @@ engine::Button& AddTuningButton(SceneObject& holder) {
     RectOf(*tuning.label->Object().Parent()).Stretch({0, 4, 0, 32});
 
     auto& badge = AddAt<game::UiTuningBadge>(tuning.body, "UiTuningBadge");
-    badge.counter = AddLabel(badge.Object(), "counter", "", CAPTION.Plain(palette::INK),
-                             Along(Side::Bottom, 40, {0, 0, 0, 22}));
+    badge.counter =
+        AddLabel(badge.Object(), "counter", "", CAPTION, Along(Side::Bottom, 40, {0, 0, 0, 22}));
 
     SceneObject& sign = AddBadge(badge.Object(), "icon", "!").root;
     sign.Add<Pulse>(BADGE_PULSE);

@@ -17,7 +17,7 @@ constexpr float ICON_HEIGHT = 150.0F;
 constexpr float BUY_HEIGHT = 96.0F;
 constexpr float HEADLINE_HEIGHT = 136.0F;
 constexpr float VEIL_OPACITY = 0.45F;
-constexpr float BLOCKED_OPACITY = 0.88F;
+constexpr float BLOCKED_OPACITY = 0.97F;
 constexpr Insets PLATE_FACE{10, 6, 10, 20};
 
 void AddBlockedCover(SceneObject& buyState, UiTuningButton& row) {

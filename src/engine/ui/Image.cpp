@@ -46,6 +46,13 @@ Slicing Slice(const Image& image, const Rect2& rect) {
         return Unsliced({rect.Center() - half, rect.Center() + half}, scale);
     }
 
+    if (image.crop) {
+        Slicing slicing = Unsliced(rect, std::max(stretch.x, stretch.y));
+        const Vec2 cut = (1.0F - stretch / slicing.scale) / 2.0F;
+        slicing.shares = {cut, cut, 1.0F - cut, 1.0F - cut};
+        return slicing;
+    }
+
     const Insets border = PerRun<SpriteLibrary>().Border(image.sprite);
     if (border == Insets{}) {
         return Unsliced(rect, std::max(stretch.x, stretch.y));

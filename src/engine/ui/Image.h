@@ -21,6 +21,9 @@ public:
     /// Shows the sprite unstretched, as large as fits, in the middle of the rectangle.
     bool keepAspect = false;
 
+    /// Shows the sprite unstretched over the whole rectangle, and cuts off what sticks out.
+    bool crop = false;
+
     /// Adds its light to what is behind it, as a glow does.
     bool additive = false;
 

@@ -82,7 +82,10 @@ void GridLayout::Arrange() {
         MakeRoom(glm::max(Vec2(std::min(count, perRow), rows) * step - spacing, Vec2()));
 
     for (int i = 0; i < count; ++i) {
-        const Vec2 fromTopLeft = Vec2(i % perRow, i / perRow) * step;
+        const int row = i / perRow;
+        const int emptyCells = centerLastRow && row > 0 ? (row + 1) * perRow - count : 0;
+        const Vec2 indent(std::max(emptyCells, 0) / 2.0F, 0.0F);
+        const Vec2 fromTopLeft = (Vec2(i % perRow, row) + indent) * step;
         const Vec2 corner(room.min.x + fromTopLeft.x, room.max.y - fromTopLeft.y - cellSize.y);
 
         children[i]->SetAnchors(anchor::TOP_LEFT, anchor::TOP_LEFT).SetSize(cellSize);

@@ -68,6 +68,9 @@ public:
     /// At zero, as many as fit.
     int columns = 0;
 
+    /// A last row that is not full stands in the middle, not at the left.
+    bool centerLastRow = false;
+
 private:
     void Arrange() override;
 };
