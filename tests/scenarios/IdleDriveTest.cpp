@@ -40,6 +40,8 @@ protected:
     /// The first car with this speed limit, which earns 10 a side and is offered no chests.
     void Start(float limit, float staminaSeconds = 1e6F) {
         Launch("Idle", [=] {
+            SkipTuningTutorial();
+
             auto& upgrades = engine::EditConfig<game::CarUpgradeConfig>("projects/pebble/upgrades");
             upgrades.speedBase = limit;
             upgrades.staminaBase = staminaSeconds;
