@@ -3,6 +3,7 @@
 #include "demos/showroom/DrivingControls.h"
 #include "demos/showroom/MenuParts.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/ClipMask.h"
 #include "showroom/options/Vexar_UI_OptionsManager.h"
 #include "showroom/run/RunControls.h"
 #include "showroom/run/Vexar_UI_DynamicScoreDisplayer.h"
@@ -84,6 +85,8 @@ void AddHud(SceneObject& canvas) {
     auto& hud = AddAt<Hud>(canvas, "Hud");
     SceneObject& content = AddGroup(hud.Object(), "content");
     hud.content = content;
+    // In a wide window the drawers would wait in plain sight.
+    content.Add<engine::ClipMask>();
 
     hud.score = AddPill(content, "scorePill", "score", "icons/trophy",
                         At(anchor::TOP, {0, -MARGIN - GAP / 2}, MONEY_PILL_SIZE))

@@ -46,12 +46,12 @@ void Vexar_SoundtrackManager::OnCreate() {
 
     SoundtrackSource().ignoreListenerPause = ignorePause;
     Stop();
-    FollowStoredVolume();
+    Vexar_Events_OnAudioChanged();
 }
 
 void Vexar_SoundtrackManager::OnEnable() {
     Vexar_Events::Instance().OnOptionsChanged.Subscribe(
-        this, &Vexar_SoundtrackManager::FollowStoredVolume);
+        this, &Vexar_SoundtrackManager::Vexar_Events_OnAudioChanged);
 }
 
 void Vexar_SoundtrackManager::OnFrame() {
@@ -70,7 +70,7 @@ void Vexar_SoundtrackManager::OnDisable() {
     Vexar_Events::Instance().OnOptionsChanged.Unsubscribe(this);
 }
 
-void Vexar_SoundtrackManager::FollowStoredVolume() {
+void Vexar_SoundtrackManager::Vexar_Events_OnAudioChanged() {
     SetMusicVolume(Vexar_API::GetMusicVolume());
 }
 

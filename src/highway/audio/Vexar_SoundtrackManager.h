@@ -34,7 +34,7 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
-    void FollowStoredVolume();
+    void Vexar_Events_OnAudioChanged();
 
     engine::Handle<engine::AudioSource> _soundtrackSource;
 };
