@@ -153,14 +153,14 @@ TEST(HighwayDriving, TheRailsHoldACarThatIsSteeredIntoThem) {
 
 TEST(HighwayTraffic, TurnsWithItsLaneInBothDirectionsAndStandsWithoutOne) {
     HighwayDrive drive;
-    Vexar_TrafficCar& along = drive.AddTraffic(1, 50, 72);
-    const Vexar_TrafficCar& oncoming = drive.AddTraffic(0, 900, 72, true);
+    Vexar_TrafficCar& along = drive.AddTraffic(1, 130, 72);
+    const Vexar_TrafficCar& oncoming = drive.AddTraffic(0, 980, 72, true);
     const float start = drive.Position().z;
     drive.Run(10);
 
-    EXPECT_NEAR(along.Object().Position().z, start + 245, 5);
+    EXPECT_NEAR(along.Object().Position().z, start + 325, 5);
     EXPECT_NEAR(HighwayDrive::Offset(along.Object().Position()), 1.6F, 0.7F);
-    EXPECT_NEAR(oncoming.Object().Position().z, start + 705, 5);
+    EXPECT_NEAR(oncoming.Object().Position().z, start + 785, 5);
     EXPECT_NEAR(HighwayDrive::Offset(oncoming.Object().Position()), -1.6F, 0.7F);
 
     along.currentLane = nullptr;
