@@ -8,9 +8,6 @@
 #include "game/idle/BoostersService.h"
 #include "game/idle/CarStaminaSystem.h"
 #include "game/idle/PlayerCarSkinChanger.h"
-#include "game/progress/CarSavable.h"
-#include "game/progress/CurrencySavable.h"
-#include "game/progress/MilesSavable.h"
 #include "game/tuning/CarAttachments.h"
 #include "tests/scenarios/Scenario.h"
 
@@ -25,7 +22,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr engine::Vec2 ROAD{270, 480};
-constexpr float FAR_AWAY = 1000;
 
 /// Upgrades, boosters and chests, on a table of round numbers that no designer will change.
 class Economy : public Scenario {
@@ -35,7 +31,7 @@ protected:
         Launch("Idle", [&] {
             UseRoundNumbers();
             SkipTuningTutorial();
-            Miles().upcomingChests = {FAR_AWAY, 2 * FAR_AWAY};
+            PostponeChests();
             prepare();
         });
         WaitForScene("Idle");
@@ -75,15 +71,6 @@ protected:
         WaitUntil("the road", [] { return playtest::Popups().empty(); });
     }
 
-    template <class Record>
-    static auto& Saved() {
-        auto& saves = engine::Scenes().ProjectContainer().Resolve<core::ISaveService>();
-        return saves.GetData<Record>().Value();
-    }
-
-    static float& Money() { return Saved<game::CurrencySavable>().money; }
-    static game::CarDataItem& Car() { return Saved<game::CarSavable>().CurrentCar(); }
-    static game::MilesData& Miles() { return Saved<game::MilesSavable>(); }
     static bool Runs(BoosterType type) { return Service<game::BoostersService>().IsActive(type); }
 
 private:
@@ -141,7 +128,7 @@ TEST_F(Economy, UpgradesAreBoughtAtTheirPricesOrForAVideoAndKept) {
         EXPECT_EQ(game->Text(card + "upgradeText"), lastValue);
         EXPECT_EQ(Money(), 0);
     }
-    EXPECT_EQ(Car().raceRating, 4);
+    EXPECT_EQ(Project().raceRating, 4);
 }
 
 TEST_F(Economy, TheFirstLevelsCannotBeHadForAVideo) {
@@ -245,23 +232,23 @@ TEST_F(Economy, AMilestoneOffersAChestWhoseRewardsAreKept) {
 
     const float distance = Miles().distance;
     Restart();
-    EXPECT_EQ(Car().income, 1);
-    EXPECT_THAT(Car().ownedTuning, testing::Not(IsEmpty()));
+    EXPECT_EQ(Project().income, 1);
+    EXPECT_THAT(Project().ownedTuning, testing::Not(IsEmpty()));
     EXPECT_EQ(Miles().claimedBoxes, 1);
     EXPECT_GE(Miles().distance, distance);
 }
 
 TEST_F(Economy, AVideoOpensTheBetterChestAndOneWithNoPartsLeftPaysCash) {
-    Start([] { Saved<game::CarSavable>().cars.resize(3); });
+    Start([] { Projects().cars.resize(3); });
 
     ReachMilestone();
     WatchVideo("RvCard/claimButton");
     ClaimCards();
-    EXPECT_EQ(Car().speed, 3);
-    EXPECT_THAT(Car().ownedTuning, SizeIs(9));
+    EXPECT_EQ(Project().speed, 3);
+    EXPECT_THAT(Project().ownedTuning, SizeIs(9));
     EXPECT_EQ(Money(), 0);
 
-    Car().ownedTuning = Service<game::IPlayerCarService>().Attachments()->GetAllUnlockablePairs();
+    Project().ownedTuning = Service<game::IPlayerCarService>().Attachments()->GetAllUnlockablePairs();
     ReachMilestone();
     Press("FreeCard/claimButton");
     WaitForCards();
@@ -281,7 +268,7 @@ TEST_F(Economy, ChestRowsStartOverAndADismissedChestIsLost) {
         Press("ClaimChestPopup/closeButton");
         WaitUntil("the road", [] { return playtest::Popups().empty(); });
     }
-    EXPECT_THAT(Car().ownedTuning, IsEmpty());
+    EXPECT_THAT(Project().ownedTuning, IsEmpty());
 }
 
 TEST_F(Economy, MilesSurviveTheBackgroundAndAMilestoneWaitsOutASceneSwitch) {

@@ -14,8 +14,6 @@
 #include "game/idle/CarUpgradesService.h"
 #include "game/idle/IncomeText.h"
 #include "game/idle/PlayerCarSkinChanger.h"
-#include "game/progress/CarSavable.h"
-#include "game/progress/CurrencySavable.h"
 #include "game/traffic/SimpleTrafficCar.h"
 #include "highway/lanes/Vexar_Lane.h"
 #include "tests/scenarios/Scenario.h"
@@ -57,10 +55,6 @@ protected:
     static float Speed() { return playtest::Car()->speed; }
     static game::CarPlayerActor& Car() { return *Service<game::IPlayerCarService>().Player(); }
     static game::CarStaminaSystem& Fatigue() { return Service<game::CarStaminaSystem>(); }
-
-    static float Money() {
-        return Service<core::ISaveService>().GetData<game::CurrencySavable>().Value().money;
-    }
 
     static void Boost(BoosterType type) {
         Service<game::BoostersService>().GetProcessor(type).Run();
@@ -113,7 +107,7 @@ TEST_F(IdleDrive, PaysForBoostersAndForLevelsThatNobodyAnnounced) {
     game->Down(OPEN_ROAD);
     EXPECT_EQ(NextPayment(), 20);
 
-    Service<core::ISaveService>().GetData<game::CarSavable>().Value().CurrentCar().income += 2;
+    Project().income += 2;
     EXPECT_EQ(NextPayment(), 40);
 
     Boost(BoosterType::Income);
@@ -247,8 +241,7 @@ TEST_F(IdleDrive, EveryProjectsCarClearsTheTrafficAtTheBoostersSpeed) {
     for (int project = 0; project < 9; ++project) {
         SCOPED_TRACE(project);
         Launch("Idle", [project] {
-            auto& saves = engine::Scenes().ProjectContainer().Resolve<core::ISaveService>();
-            game::CarData& garage = saves.GetData<game::CarSavable>().Value();
+            game::CarData& garage = Projects();
             garage.cars.resize(project + 1);
             garage.selectedCarIndex = project;
 

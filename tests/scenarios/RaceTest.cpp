@@ -1,13 +1,9 @@
 #include <numeric>
 
-#include "core/save/ISaveService.h"
 #include "engine/scene/Time.h"
 #include "game/car/CarPlayerActor.h"
 #include "game/car/IPlayerCarService.h"
 #include "game/config/LevelConfigLoader.h"
-#include "game/progress/CarSavable.h"
-#include "game/progress/CurrencySavable.h"
-#include "game/progress/MilesSavable.h"
 #include "game/race/CarHealth.h"
 #include "game/race/RaceCarMovementHandler.h"
 #include "game/race/RaceCarNitro.h"
@@ -32,18 +28,6 @@ constexpr double WHOLE_RACE = 200;
 
 class Race : public Scenario {
 protected:
-    template <class Record>
-    [[nodiscard]] static auto& Saved() {
-        return engine::Scenes()
-            .ProjectContainer()
-            .Resolve<core::ISaveService>()
-            .GetData<Record>()
-            .Value();
-    }
-
-    [[nodiscard]] static game::CarDataItem& Progress() {
-        return Saved<game::CarSavable>().CurrentCar();
-    }
     [[nodiscard]] static game::RaceSceneService& Referee() {
         return Service<game::RaceSceneService>();
     }
@@ -61,9 +45,9 @@ protected:
 
     /// With no chest popup to get in the way.
     static void HaveDriven(float miles) {
-        Saved<game::MilesSavable>().distance = miles;
-        Saved<game::MilesSavable>().latestClaimedOnDistance = miles;
-        Saved<game::MilesSavable>().upcomingChests = {miles + 5, miles + 10};
+        Miles().distance = miles;
+        Miles().latestClaimedOnDistance = miles;
+        Miles().upcomingChests = {miles + 5, miles + 10};
     }
 
     static void ClearTheRoad() {
@@ -78,7 +62,7 @@ protected:
     /// Starts behind a left lane that crawls at `speed`, and drives into it.
     void CrashIntoTraffic(int speed, int powerLevel, float healthLeft = 100) {
         StartRace([=] {
-            Progress().speed = powerLevel;
+            Project().speed = powerLevel;
             FirstRace().trafficSpeed = speed;
             FirstRace().leftTrafficMargin = 0.12F;
             FirstRace().rightTrafficMargin = 0.6F;
@@ -159,8 +143,8 @@ TEST_F(Race, TheButtonUnlocksByDistanceAndItsTutorialLeadsIntoTheRace) {
 TEST_F(Race, ALowRatingWarnsAndStillLetsTheRaceStart) {
     Launch("Idle", [] {
         HaveDriven(10);
-        Progress().raceDone = 3;
-        Progress().raceRating = 3;
+        Project().raceDone = 3;
+        Project().raceRating = 3;
     });
 
     Press("goRaceButton");
@@ -176,7 +160,7 @@ TEST_F(Race, ALowRatingWarnsAndStillLetsTheRaceStart) {
 }
 
 TEST_F(Race, PowerAndPartsRaiseTheRatingUntilItCoversTheNextRace) {
-    Launch("Idle", [] { Progress().raceDone = 3; });
+    Launch("Idle", [] { Project().raceDone = 3; });
     auto& ratings = Service<game::RatingService>();
 
     using enum game::UpgradeType;
@@ -189,10 +173,10 @@ TEST_F(Race, PowerAndPartsRaiseTheRatingUntilItCoversTheNextRace) {
     ratings.AddRating(Power);
     EXPECT_EQ(ratings.GetDifficulty(), "NORMAL");
 
-    Progress().raceDone = 19;
+    Project().raceDone = 19;
     EXPECT_EQ(ratings.GetMaxLevel(), 20);
     EXPECT_TRUE(ratings.HasRaceToPlay());
-    Progress().raceDone = 20;
+    Project().raceDone = 20;
     EXPECT_FALSE(ratings.HasRaceToPlay());
 }
 
@@ -200,8 +184,8 @@ TEST_F(Race, AWinPaysOpensTheChestAndOffersTheNextRace) {
     for (const bool watchesVideo : {false, true}) {
         StartRace([] { HaveDriven(10); });
         const game::RaceLevelConfig race = Service<game::RaceLevelConfig>();
-        const int number = Progress().raceDone;
-        Progress().speed = 3; // For the second race.
+        const int number = Project().raceDone;
+        Project().speed = 3; // For the second race.
 
         const auto hasBonus = [&] {
             return game->Text("timerValueChangedVisualsText").has_value();
@@ -218,9 +202,9 @@ TEST_F(Race, AWinPaysOpensTheChestAndOffersTheNextRace) {
         }
         EXPECT_EQ(TextOf("levelTitle"), fmt::format("LEVEL {} COMPLETED", number));
 
-        const float money = Saved<game::CurrencySavable>().money;
+        const float money = Money();
         float paid = 0;
-        Service<core::ISaveService>().GetData<game::CurrencySavable>().OnChanged.Subscribe(
+        Saved<game::CurrencySavable>().OnChanged.Subscribe(
             &Referee(), [&](const game::CurrencyData& currency) {
                 paid = paid > 0 ? paid : currency.money - money;
             });
@@ -259,7 +243,7 @@ TEST_F(Race, AfterATimeOutThePlayerRevivesRestartsOrLeaves) {
 
     Press("exitButton");
     ExpectTheIdleDrive();
-    EXPECT_EQ(Progress().raceDone, 1);
+    EXPECT_EQ(Project().raceDone, 1);
 }
 
 TEST_F(Race, ThePauseHoldsTheClockAndTheCar) {
@@ -365,7 +349,7 @@ TEST_F(Race, ADestroyedCarExplodesInSlowMotionAndRespawns) {
 TEST_F(Race, NitroBurnsOnceAndIsGone) {
     const auto prepare = [] {
         ClearTheRoad();
-        Progress().speed = 60;
+        Project().speed = 60;
     };
     const auto isBurning = [] {
         return Car().Require<game::RaceCarNitro>().fireEffect->IsActive();

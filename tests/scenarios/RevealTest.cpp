@@ -1,8 +1,6 @@
-#include "core/save/ISaveService.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/Config.h"
 #include "engine/scene/Find.h"
-#include "game/progress/CarSavable.h"
 #include "game/reveal/SlotMachine.h"
 #include "tests/scenarios/Scenario.h"
 #include "vehicle/Drovik_CarController.h"
@@ -16,27 +14,13 @@ class Reveal : public Scenario {
 protected:
     void LaunchRevealOf(int project) {
         Launch("Slot", [project] {
-            auto& garage = Service<core::ISaveService>().GetData<game::CarSavable>().Value();
-            garage.cars.resize(project + 1);
-            garage.selectedCarIndex = project;
+            Projects().cars.resize(project + 1);
+            Projects().selectedCarIndex = project;
         });
     }
 
-    /// Taps through whatever the mechanic says.
-    void ListenUntil(const std::function<bool()>& isDone) {
-        WaitUntil(
-            "the end of the dialog",
-            [&] {
-                if (!isDone() && game->CanTap("clickable")) {
-                    game->Tap("clickable");
-                }
-                return isDone();
-            },
-            30);
-    }
-
     void Spin() {
-        ListenUntil([this] { return game->CanTap("spinButton"); });
+        ListenUntil("the spin button", [this] { return game->CanTap("spinButton"); });
         Press("spinButton");
 
         bool hasStopped = false;
@@ -67,7 +51,7 @@ protected:
         const auto& car = *engine::FindComponent<vehicle::Drovik_CarController>();
         EXPECT_LT(glm::length(car.Object().Position()), 1) << "off the podium's middle";
         EXPECT_LT(std::abs(car.speed), 0.5);
-        ListenUntil([] { return playtest::Scene() == "Idle"; });
+        ListenUntil("the road", [] { return playtest::Scene() == "Idle"; });
     }
 };
 
@@ -89,7 +73,7 @@ TEST_P(FirstLaunch, LeadsFromConsentThroughBothReelsToTheFirstPurchase) {
 
     Press("goTuningButton");
     Press("buyButton");
-    ListenUntil([this] { return game->CanTap("GetFreeGardCashButton"); });
+    ListenUntil("the free cash", [this] { return game->CanTap("GetFreeGardCashButton"); });
     EXPECT_THAT(StepsOfTutorial(2), ElementsAre(1, 2, 3, 4));
 }
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, FirstLaunch, testing::Values(20, 30, 60, 144),

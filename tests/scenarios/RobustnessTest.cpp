@@ -9,13 +9,9 @@
 #include "core/audio/AudioSavable.h"
 #include "core/haptics/HapticsSavable.h"
 #include "core/save/AppSavable.h"
-#include "core/save/ISaveService.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
-#include "game/progress/CarSavable.h"
-#include "game/progress/CurrencySavable.h"
-#include "game/progress/MilesSavable.h"
 #include "tests/scenarios/Scenario.h"
 
 // The suites named DISABLED_Soak are the long forms:
@@ -28,12 +24,6 @@ using engine::Vec2;
 /// A player with no plan.
 class Monkey : public Scenario {
 protected:
-    template <class Record>
-    static Record& Saved() {
-        return Service<core::ISaveService>().GetData<Record>();
-    }
-
-    static float Money() { return Saved<game::CurrencySavable>().Value().money; }
 
     Vec2 AnyPoint() {
         return Vec2(chance.Value(), chance.Value()) * Vec2(options.size.width, options.size.height);
@@ -125,9 +115,9 @@ TEST_P(RandomTouches, BreakNothingAndNeverLeadToADeadEnd) {
     // Two in three start rich and one win short of the second car, to get further than luck would.
     Launch("", [seed = seed] {
         if (seed % 3 != 1) {
-            Saved<game::CurrencySavable>().Value().money = 1e6F;
-            Saved<game::CarSavable>().Value().CurrentCar().raceDone = 7;
-            Saved<game::MilesSavable>().Value().distance = 2.4F;
+            Money() = 1e6F;
+            Project().raceDone = 7;
+            Miles().distance = 2.4F;
         }
     });
 
@@ -148,8 +138,8 @@ class Killed : public Monkey, public testing::WithParamInterface<int> {
 protected:
     /// A number that only grows, and that is saved whenever it does.
     static int Progress() {
-        int progress = Saved<game::MilesSavable>().Value().claimedBoxes;
-        for (const game::CarDataItem& car : Saved<game::CarSavable>().Value().cars) {
+        int progress = Miles().claimedBoxes;
+        for (const game::CarDataItem& car : Projects().cars) {
             progress += car.stamina + car.speed + car.income + car.raceDone - 1 +
                         static_cast<int>(car.ownedTuning.size());
         }
@@ -215,17 +205,16 @@ protected:
     static constexpr float MONEY = 60;
 
     static void SaveSomeProgress() {
-        Saved<game::CarSavable>().Value().CurrentCar().income = INCOME_LEVEL;
-        Saved<game::CurrencySavable>().Value().money = MONEY;
-        Saved<game::MilesSavable>().Value().upcomingChests = {50, 60};
+        Project().income = INCOME_LEVEL;
+        Money() = MONEY;
+        Miles().upcomingChests = {50, 60};
 
-        auto& saves = Service<core::ISaveService>();
-        saves.SaveData(Saved<game::CarSavable>());
-        saves.SaveData(Saved<game::CurrencySavable>());
-        saves.SaveData(Saved<game::MilesSavable>());
-        saves.SaveData(Saved<core::AudioSavable>());
-        saves.SaveData(Saved<core::HapticsSavable>());
-        saves.SaveData(core::AppSavable{.IsFirstLoad = false, .IsAcceptedGDPR = true});
+        Saves().SaveData(Saved<game::CarSavable>());
+        Saves().SaveData(Saved<game::CurrencySavable>());
+        Saves().SaveData(Saved<game::MilesSavable>());
+        Saves().SaveData(Saved<core::AudioSavable>());
+        Saves().SaveData(Saved<core::HapticsSavable>());
+        Saves().SaveData(core::AppSavable{.IsFirstLoad = false, .IsAcceptedGDPR = true});
     }
 
     void DamageStore(Damage damage) const {
@@ -242,8 +231,8 @@ TEST_P(DamagedRecord, NeitherStopsTheGameNorCostsTheOtherRecords) {
         SCOPED_TRACE(&damage - DAMAGES);
         Launch("", [] {
             engine::PerRun<engine::Preferences>().DeleteAll();
-            Saved<game::CarSavable>().Value() = {};
-            Saved<game::MilesSavable>().Value() = {};
+            Projects() = {};
+            Miles() = {};
             SaveSomeProgress();
         });
         Quit();
@@ -252,7 +241,7 @@ TEST_P(DamagedRecord, NeitherStopsTheGameNorCostsTheOtherRecords) {
         Launch();
         game->Step(2);
         if (GetParam() != game::CarSavable::STORE_KEY) {
-            EXPECT_EQ(Saved<game::CarSavable>().Value().CurrentCar().income, INCOME_LEVEL);
+            EXPECT_EQ(Project().income, INCOME_LEVEL);
         }
         if (GetParam() != game::CurrencySavable::STORE_KEY) {
             EXPECT_EQ(Money(), MONEY);
@@ -260,7 +249,7 @@ TEST_P(DamagedRecord, NeitherStopsTheGameNorCostsTheOtherRecords) {
 
         // With no money, so that a tick of income shows however much there was.
         ASSERT_GE(Money(), 0);
-        Saved<game::CurrencySavable>().Value().money = 0;
+        Money() = 0;
         GetBackToDriving();
         EXPECT_THAT(game->Errors(), testing::Each(testing::HasSubstr(".damaged")));
     }

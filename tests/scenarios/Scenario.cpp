@@ -3,7 +3,6 @@
 #include <regex>
 
 #include "app/Game.h"
-#include "core/save/ISaveService.h"
 #include "demos/Demos.h"
 #include "game/tuning/shop/TuningTutorialData.h"
 
@@ -67,12 +66,23 @@ void Scenario::Press(const std::string& name, double timeout) {
 }
 
 void Scenario::SkipTuningTutorial() {
-    auto& saves = engine::Scenes().ProjectContainer().Resolve<core::ISaveService>();
-    saves.SaveData(game::TuningTutorialData{.IsCompleted = true});
+    Saves().SaveData(game::TuningTutorialData{.IsCompleted = true});
+}
+
+void Scenario::ListenUntil(const std::string& what, const std::function<bool()>& isReached) {
+    constexpr double LONGEST_DIALOG = 30;
+
+    const auto listen = [&] {
+        if (!isReached() && game->CanTap("clickable")) {
+            game->Tap("clickable");
+        }
+        return isReached();
+    };
+    WaitUntil(what, listen, LONGEST_DIALOG);
 }
 
 std::vector<int> Scenario::StepsOfTutorial(int tutorial) const {
-    const std::string journal = dataFolder.Read("analytics.jsonl");
+    const std::string journal = Journal();
     const std::regex step(fmt::format("\"tutorial_{}\":(\\d+)", tutorial));
 
     std::vector<int> steps;
@@ -81,6 +91,10 @@ std::vector<int> Scenario::StepsOfTutorial(int tutorial) const {
         steps.push_back(std::stoi(match->str(1)));
     }
     return steps;
+}
+
+core::ISaveService& Scenario::Saves() {
+    return engine::Scenes().ProjectContainer().Resolve<core::ISaveService>();
 }
 
 void Scenario::Start(const engine::Program& program, const std::string& scene) {

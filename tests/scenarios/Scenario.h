@@ -10,6 +10,10 @@
 #include "tests/support/TempFolder.h"
 #include "tools/playtest/Observations.h"
 #include "tools/playtest/Playtest.h"
+#include "core/save/ISaveService.h"
+#include "game/progress/CarSavable.h"
+#include "game/progress/CurrencySavable.h"
+#include "game/progress/MilesSavable.h"
 
 namespace scenarios {
 
@@ -17,6 +21,9 @@ namespace scenarios {
 /// fails when the game logs an error. A step that cannot be taken throws, which ends the test.
 class Scenario : public testing::Test {
 protected:
+    /// In miles: further than any test drives.
+    static constexpr float FAR_AWAY = 1000;
+
     /// Starts the game in `scene` (or at its beginning) on this test's data folder, quitting the
     /// run before. `prepare` runs before the first scene, to give the player some progress.
     void Launch(const std::string& scene = "", const std::function<void()>& prepare = nullptr);
@@ -35,6 +42,15 @@ protected:
     /// For `prepare`: otherwise the first money earned brings the mechanic on.
     static void SkipTuningTutorial();
 
+    /// For `prepare`: no milestone comes until the test brings one nearer.
+    static void PostponeChests() { Miles().upcomingChests = {FAR_AWAY, 2 * FAR_AWAY}; }
+
+    /// Taps through whatever the mechanic says.
+    void ListenUntil(const std::string& what, const std::function<bool()>& isReached);
+
+    /// The analytics events so far, one a line.
+    [[nodiscard]] std::string Journal() const { return dataFolder.Read("analytics.jsonl"); }
+
     /// The steps of a tutorial that the analytics journal holds, in order.
     [[nodiscard]] std::vector<int> StepsOfTutorial(int tutorial) const;
 
@@ -43,6 +59,19 @@ protected:
     [[nodiscard]] static T& Service() {
         return engine::Scenes().ActiveContainer().Resolve<T>();
     }
+
+    [[nodiscard]] static core::ISaveService& Saves();
+
+    /// The run's instance of a save record, to read or to edit.
+    template <class Record>
+    [[nodiscard]] static Record& Saved() {
+        return Saves().GetData<Record>();
+    }
+
+    [[nodiscard]] static float& Money() { return Saved<game::CurrencySavable>().Value().money; }
+    [[nodiscard]] static game::MilesData& Miles() { return Saved<game::MilesSavable>().Value(); }
+    [[nodiscard]] static game::CarData& Projects() { return Saved<game::CarSavable>().Value(); }
+    [[nodiscard]] static game::CarDataItem& Project() { return Projects().CurrentCar(); }
 
     void TearDown() override { Quit(); }
 

@@ -1,5 +1,4 @@
-#include <fstream>
-#include <sstream>
+#include <map>
 
 #include "content/shell/Dialogs.h"
 #include "content/shell/Shell.h"
@@ -11,10 +10,11 @@
 #include "core/scenes/ISceneService.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/device/Browser.h"
-#include "engine/storage/Preferences.h"
+#include "engine/storage/PreferencesFile.h"
 #include "tests/scenarios/Scenario.h"
 #include "ui/dialog/DialogTutorialSystem.h"
 #include "ui/pool/IObjectPool.h"
+#include "engine/assets/Json.h"
 
 namespace scenarios {
 namespace {
@@ -33,10 +33,16 @@ protected:
         WaitForScene("Bench");
     }
 
-    [[nodiscard]] std::string Journal() const {
-        std::ostringstream text;
-        text << std::ifstream(std::filesystem::path(dataFolder.Path()) / "analytics.jsonl").rdbuf();
-        return text.str();
+    /// What is in the store's file, with each value's JSON on one line.
+    [[nodiscard]] std::map<std::string, std::string> Store() const {
+        engine::Preferences::Values values;
+        (void)engine::PreferencesFile::Open(dataFolder.File("preferences.db"), values);
+
+        std::map<std::string, std::string> store;
+        for (const auto& [key, value] : values) {
+            store[key] = engine::Json::Parse(std::get<std::string>(value)).Compact();
+        }
+        return store;
     }
 
     int rewards = 0;
@@ -73,12 +79,43 @@ TEST_F(Shell, AsksForConsentOnceAndThenStartsOnTheRoad) {
     WaitUntil("the full bar", [this] { return game->Text("progressLabel") == "100%"; });
     EXPECT_EQ(playtest::Curtain(), 1);
     WaitForScene("Slot");
-    EXPECT_THAT(Journal(), HasSubstr("\"first_app_launch\""));
-    EXPECT_FALSE(PerRun<engine::Preferences>().HasKey("cons"));
 
     Launch();
     WaitForScene("Idle");
-    EXPECT_THAT(Journal(), HasSubstr("\"app_launch\""));
+}
+
+TEST_F(Shell, FirstLaunchesStoreAndReportExactlyWhatTheyShould) {
+    const std::string firstLaunch = R"({"event":"first_app_launch","parameters":{}}
+{"event":"start_step_tutorial","parameters":{"tutorial_1":1}}
+)";
+    const std::string secondLaunch = R"({"event":"app_launch","parameters":{}}
+)";
+    const std::map<std::string, std::string> store{
+        {"_Project.Scripts.Infrastructure.Boot.AppSavable",
+         R"({"IsFirstLoad":false,"IsAcceptedGDPR":true})"},
+        {"First_Entry", "false"},
+        {"Ads_Watched", "0"},
+        {"Ads_Reward_Loaded", "[]"},
+        {"Ads_Reward_Shown", "[]"},
+    };
+
+    Launch();
+    Press("acceptButton");
+    WaitForScene("Slot");
+    WaitUntil("the mechanic", [this] { return game->CanTap("clickable"); });
+    Quit();
+    EXPECT_EQ(Journal(), firstLaunch);
+    EXPECT_EQ(Store(), store);
+
+    Launch();
+    WaitForScene("Idle");
+    Quit();
+    EXPECT_EQ(Journal(), firstLaunch + secondLaunch);
+
+    // Leaving the road saves the few metres that the car has rolled.
+    auto afterTheRoad = Store();
+    EXPECT_EQ(afterTheRoad.erase("_Project.IdleFeatures.Economy.Data.MilesSavable"), 1);
+    EXPECT_EQ(afterTheRoad, store);
 }
 
 TEST_F(Shell, ConsentLinksOpenTheirPagesAndLeaveTheWindow) {

@@ -4,8 +4,6 @@
 #include "engine/scene/Find.h"
 #include "game/chests/MilesSystem.h"
 #include "game/garage/GarageCamera.h"
-#include "game/progress/CurrencySavable.h"
-#include "game/progress/MilesSavable.h"
 #include "game/race/RatingService.h"
 #include "game/tuning/CarAttachments.h"
 #include "game/tuning/CarTuningService.h"
@@ -22,7 +20,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr Vec2 ROAD{270, 540};
-constexpr float FAR_AWAY = 1000;
 constexpr int TUNING_TUTORIAL = 2;
 constexpr int RACE_TUTORIAL = 3;
 
@@ -32,20 +29,11 @@ protected:
     void Start(
         const std::string& scene, const std::function<void()>& prepare = [] {}) {
         Launch(scene, [&] {
-            Miles().upcomingChests = {FAR_AWAY, 2 * FAR_AWAY};
+            PostponeChests();
             prepare();
         });
         WaitForScene(scene);
     }
-
-    template <class Record>
-    static Record& Saved() {
-        return engine::Scenes().ProjectContainer().Resolve<core::ISaveService>().GetData<Record>();
-    }
-
-    static float& Money() { return Saved<game::CurrencySavable>().Value().money; }
-    static game::CarDataItem& Car() { return Saved<game::CarSavable>().Value().CurrentCar(); }
-    static game::MilesData& Miles() { return Saved<game::MilesSavable>().Value(); }
 
     static void SetMoney(float money) {
         Money() = money;
@@ -53,8 +41,8 @@ protected:
     }
 
     static void Own(const std::string& slot, const std::string& variant) {
-        Car().SetTuning(slot, variant);
-        Car().AddNewTuning({slot, variant, false});
+        Project().SetTuning(slot, variant);
+        Project().AddNewTuning({slot, variant, false});
     }
 
     static game::CarAttachments& Slots() { return *FindComponent<game::CarAttachments>(); }
@@ -68,12 +56,7 @@ protected:
     }
 
     void CollectFreeCash() {
-        WaitUntil("the free cash", [this] {
-            if (game->CanTap("clickable")) {
-                game->Tap("clickable");
-            }
-            return game->CanTap("GetFreeGardCashButton");
-        });
+        ListenUntil("the free cash", [this] { return game->CanTap("GetFreeGardCashButton"); });
         Press("GetFreeGardCashButton");
         game->Step(0.5);
     }
@@ -166,8 +149,8 @@ TEST_F(Tuning, TheShopSellsOnlyWhatIsAffordableUnblockedAndNotYetBought) {
     game->Step(1);
     EXPECT_TRUE(Wears("exhaust_quad"));
 
-    EXPECT_EQ(Car().speed, 1);
-    EXPECT_EQ(Car().raceRating, 2);
+    EXPECT_EQ(Project().speed, 1);
+    EXPECT_EQ(Project().raceRating, 2);
     EXPECT_EQ(Miles().distance, miles);
     EXPECT_EQ(game->Text("UiTuningSlider/counter"), "25%");
 }
@@ -285,10 +268,10 @@ TEST_F(Garage, APartFromAChestLightsTheDotAndOnceEquippedStaysOnTheCar) {
     Start("Idle", SkipTuningTutorial);
     for (const game::UnlockedTuningItem& pair : Slots().GetAllUnlockablePairs()) {
         if (pair.attachmentId != "spoiler_ducktail") {
-            Car().AddNewTuning({pair.slotId, pair.attachmentId, false});
+            Project().AddNewTuning({pair.slotId, pair.attachmentId, false});
         }
     }
-    Car().SetTuning("spoiler", "spoiler_sport");
+    Project().SetTuning("spoiler", "spoiler_sport");
     EXPECT_FALSE(game->Text("goGarageButton/counter"));
 
     Miles().upcomingChests = {0, FAR_AWAY};
@@ -322,14 +305,14 @@ TEST_F(Garage, APartFromAChestLightsTheDotAndOnceEquippedStaysOnTheCar) {
 }
 
 TEST_F(Garage, ALockedFolderEquipsNothing) {
-    Start("Garage", [] { Car().AddNewTuning({"body_paint", "body_paint_sunset"}); });
+    Start("Garage", [] { Project().AddNewTuning({"body_paint", "body_paint_sunset"}); });
 
     EXPECT_THAT(game->Text("lockTextMesh").value_or(""), HasSubstr("Body paint"));
     EXPECT_FALSE(game->CanTap("equipButton"));
 
     game->Down({100, 730});
     game->Up();
-    EXPECT_THAT(Car().SelectedTuning, IsEmpty());
+    EXPECT_THAT(Project().SelectedTuning, IsEmpty());
 }
 
 TEST_F(Garage, DraggingOrbitsTheCarUnlessItBeginsOnThePanel) {

@@ -2,11 +2,11 @@
 
 #include "content/theme/Palette.h"
 #include "core/helpers/Billboard.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/WorldText.h"
 #include "game/idle/ExhaustAccelerationEffects.h"
 #include "game/idle/IncomeText.h"
 #include "game/idle/IncomeTextSpawner.h"
+#include "content/stage/Particles.h"
 
 namespace content {
 
@@ -31,8 +31,7 @@ constexpr float INCOME_RISE = 1.1F;
 constexpr float INCOME_RISE_SECONDS = 0.5F;
 
 ParticleSystem& AddEffect(SceneObject& parent, std::string name, const std::string& picture) {
-    auto& effect = parent.AddChild(std::move(name)).Add<ParticleSystem>();
-    effect.texture = engine::Texture::Load("images/particles/" + picture + ".png");
+    ParticleSystem& effect = AddParticles(parent.AddChild(std::move(name)), picture);
     effect.playOnEnable = false;
     effect.startRotation = {0, 360};
     return effect;

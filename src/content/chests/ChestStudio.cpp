@@ -3,9 +3,9 @@
 #include "content/theme/Palette.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/render/Model.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "game/chests/ChestRenderService.h"
+#include "content/stage/Particles.h"
 
 namespace content {
 
@@ -42,8 +42,7 @@ engine::Camera& AddCamera(SceneObject& studio) {
 
 /// Shoots up out of the chest.
 ParticleSystem& AddFountain(SceneObject& parent, std::string name, const std::string& image) {
-    auto& fountain = parent.AddChild(std::move(name)).Add<ParticleSystem>();
-    fountain.texture = engine::Texture::Load("images/particles/" + image + ".png");
+    ParticleSystem& fountain = AddParticles(parent.AddChild(std::move(name)), image);
     fountain.playOnEnable = false;
     fountain.radius = 0.3F;
     fountain.coneAngle = 26;

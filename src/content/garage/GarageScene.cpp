@@ -3,7 +3,6 @@
 #include "content/developer/DeveloperPanel.h"
 #include "content/garage/GarageScreen.h"
 #include "content/shell/Shell.h"
-#include "engine/render/Camera.h"
 #include "engine/render/CameraDirector.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Model.h"
@@ -17,6 +16,7 @@
 #include "game/garage/GaragePanel.h"
 #include "game/idle/CarUpgradeConfig.h"
 #include "game/tuning/TuningInstaller.h"
+#include "content/stage/MainCamera.h"
 
 namespace content {
 
@@ -78,10 +78,9 @@ void AddHall() {
     engine::Model::Load("stages/garage").Node("Garage").Instantiate(SceneObject::Create("Stage"));
     engine::Environment::Current().Apply(engine::Sky::Load("garage"));
 
-    SceneObject& eye = SceneObject::Create("MainCamera");
-    eye.Add<engine::Camera>().shadowDistance = SHADOW_DISTANCE;
-    eye.Add<engine::CameraDirector>();
-    eye.Add<FramingTilt>();
+    engine::Camera& camera = AddDirectedCamera();
+    camera.shadowDistance = SHADOW_DISTANCE;
+    camera.Object().Add<FramingTilt>();
 }
 
 /// A narrow screen sees more above and below, so that it still holds the car's whole length.

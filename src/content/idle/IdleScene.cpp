@@ -10,8 +10,6 @@
 #include "content/shell/Shell.h"
 #include "content/theme/Theme.h"
 #include "content/tuning/TuningEntry.h"
-#include "engine/render/Camera.h"
-#include "engine/render/CameraDirector.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/chests/ChestData.h"
@@ -27,6 +25,7 @@
 #include "game/traffic/TrafficService.h"
 #include "game/tuning/TuningInstaller.h"
 #include "highway/road/Vexar_FixFloatingOrigin.h"
+#include "content/stage/MainCamera.h"
 
 namespace content {
 
@@ -61,9 +60,7 @@ void AddWorld() {
 
 /// An anchor on the centre line, an arm on it that swings over to the car's lane, and the view.
 game::SplinePathFollower& AddCameraRig() {
-    SceneObject& eye = SceneObject::Create("Camera");
-    eye.Add<engine::Camera>();
-    eye.Add<engine::CameraDirector>();
+    AddDirectedCamera();
 
     SceneObject& anchor = SceneObject::Create("CameraAnchor");
     auto& follower = anchor.Add<game::SplinePathFollower>();

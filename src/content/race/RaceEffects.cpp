@@ -1,12 +1,9 @@
 #include "content/race/RaceEffects.h"
 
-#include <fmt/format.h>
-
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Texture.h"
 #include "ui/pool/PoolableParticle.h"
+#include "content/stage/Particles.h"
 
 namespace content {
 
@@ -32,16 +29,10 @@ constexpr float EXPLOSION_SECONDS = 1.6F;
 constexpr float JET_SPACING = 0.9F;
 constexpr float JET_VOLUME = 0.7F;
 
-ParticleSystem& AddSystem(SceneObject& parent, std::string name, std::string_view picture) {
-    auto& system = parent.AddChild(std::move(name)).Add<ParticleSystem>();
-    system.texture = engine::Texture::Load(fmt::format("images/particles/{}.png", picture));
-    return system;
-}
-
 /// Flies apart all at once. Its space is its own, since the pool places an effect after waking it.
 ParticleSystem& AddBurst(SceneObject& parent, std::string name, std::string_view picture,
                          int count) {
-    ParticleSystem& system = AddSystem(parent, std::move(name), picture);
+    ParticleSystem& system = AddParticles(parent.AddChild(std::move(name)), picture);
     system.bursts = {{0, count}};
     system.shape = ParticleSystem::Shape::Sphere;
     system.space = ParticleSystem::Space::Local;
@@ -131,7 +122,7 @@ void MakePooled(SceneObject& root, float seconds) {
 }
 
 void AddJet(SceneObject& flame, float x) {
-    ParticleSystem& jet = AddSystem(flame, "jet", "dot");
+    ParticleSystem& jet = AddParticles(flame.AddChild("jet"), "dot");
     jet.Object().SetLocalPosition({x, 0, 0});
     jet.Object().SetLocalRotation(engine::Euler(0, 180, 0));
 

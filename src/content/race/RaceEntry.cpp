@@ -16,7 +16,6 @@ using engine::Text;
 
 namespace {
 
-constexpr float TUTORIAL_SHADE = 0.6F;
 constexpr float TUTORIAL_BOUNCE = 0.1F;
 constexpr Vec2 RATING_WELL_SIZE{400, 220};
 
@@ -69,12 +68,8 @@ void AddLock(game::UiRacePanel& panel, SceneObject& parent) {
 void AddTutorial(game::UiRacePanel& panel, SceneObject& button) {
     SceneObject& stage = MakeCanvas(AddGroup(panel.Object(), "tutorial"), order::TUTORIAL_SHADE);
 
-    engine::Image& shade = AddShade(stage, "background");
-    shade.color.a = TUTORIAL_SHADE;
-    shade.Object().SetActive(false);
-
     auto& tutorial = stage.Add<game::RaceTutorial>();
-    tutorial.background = shade.Object();
+    tutorial.background = AddTutorialShade(stage, "background");
     tutorial.raceButton = button;
     tutorial.uiRacePanel = panel;
     tutorial.bounce = button.Add<Pulse>(TUTORIAL_BOUNCE);

@@ -8,8 +8,6 @@
 #include "content/shell/Shell.h"
 #include "content/theme/Screens.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/CameraDirector.h"
 #include "engine/render/Model.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/car/CameraService.h"
@@ -23,6 +21,7 @@
 #include "game/traffic/RaceTrafficService.h"
 #include "game/traffic/TrafficConfig.h"
 #include "ui/popups/PopupKeys.h"
+#include "content/stage/MainCamera.h"
 
 namespace content {
 
@@ -61,9 +60,7 @@ void AddRoad() {
 
 /// It looks along the world rather than along the car, which a collision may spin.
 game::CameraService& AddCamera() {
-    SceneObject& eye = SceneObject::Create("MainCamera");
-    eye.Add<engine::Camera>();
-    eye.Add<engine::CameraDirector>();
+    AddDirectedCamera();
 
     SceneObject& rig = SceneObject::Create("GameplayCamera");
     rig.SetRotation(engine::Euler(CAMERA_PITCH, 0, 0));

@@ -5,11 +5,11 @@
 #include "content/vehicle/VehicleKit.h"
 #include "content/vehicle/VehicleLooks.h"
 #include "content/vehicle/VehicleSetup.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/config/LevelConfigLoader.h"
 #include "game/progress/CarSavable.h"
+#include "content/stage/MainCamera.h"
 
 namespace content {
 namespace {
@@ -40,10 +40,10 @@ Vec3 PointOnArc(float heading) {
 }
 
 void AddCamera() {
-    SceneObject& eye = SceneObject::Create("Camera");
-    eye.SetPosition(EYE);
-    eye.LookAt(AIM);
-    eye.Add<engine::Camera>().shadowDistance = SHADOW_DISTANCE;
+    engine::Camera& camera = AddMainCamera();
+    camera.shadowDistance = SHADOW_DISTANCE;
+    camera.Object().SetPosition(EYE);
+    camera.Object().LookAt(AIM);
 }
 
 /// Full lock is set so that the car follows the arc, whatever its length.

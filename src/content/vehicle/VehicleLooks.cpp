@@ -3,13 +3,13 @@
 #include "content/vehicle/VehicleKit.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
 #include "vehicle/visuals/Drovik_BodyTilt.h"
 #include "vehicle/visuals/Drovik_Caliper.h"
 #include "vehicle/visuals/Drovik_Exhaust.h"
 #include "vehicle/visuals/Drovik_Exhausts.h"
 #include "vehicle/visuals/Drovik_Light.h"
 #include "vehicle/wheels/Drovik_WheelCollider.h"
+#include "content/stage/Particles.h"
 
 namespace content {
 
@@ -160,8 +160,7 @@ void AddTilt(const Drovik_CarController& car, SceneObject& body) {
 }
 
 ParticleSystem& AddJet(SceneObject& object, const std::string& picture) {
-    auto& jet = object.Add<ParticleSystem>();
-    jet.texture = engine::Texture::Load("images/particles/" + picture + ".png");
+    ParticleSystem& jet = AddParticles(object, picture);
     jet.loop = true;
     jet.emissionEnabled = false;
     jet.startRotation = {0, 360};

@@ -35,6 +35,8 @@ public:
     /// `delta` is in canvas units.
     void OnDrag(engine::Vec2 delta);
 
+    void ChangeCamera() { _isCinematic = !_isCinematic; }
+
     /// Optional.
     engine::Handle<Drovik_CinematicCamera> cinematicCamera;
 

@@ -6,6 +6,8 @@
 #include "vehicle/drivetrain/Drovik_Gearbox.h"
 #include "vehicle/services/Drovik_SceneManager.h"
 #include "vehicle/services/Drovik_Settings.h"
+#include "vehicle/cameras/Drovik_Camera.h"
+#include "vehicle/marks/Drovik_SkidmarksManager.h"
 
 namespace vehicle {
 
@@ -86,6 +88,20 @@ void Drovik::Transport(Vec3 position, Quat rotation) {
 void Drovik::Transport(Drovik_CarController& vehicle, Vec3 position, Quat rotation,
                        bool resetVelocity) {
     Drovik_SceneManager::Transport(vehicle, position, rotation, resetVelocity);
+}
+
+void Drovik::ChangeCamera() {
+    if (const auto& camera = Drovik_SceneManager::Instance().activePlayerCamera) {
+        camera->ChangeCamera();
+    }
+}
+
+void Drovik::CleanSkidmarks() {
+    Drovik_SkidmarksManager::Instance().CleanSkidmarks();
+}
+
+void Drovik::CleanSkidmarks(int index) {
+    Drovik_SkidmarksManager::Instance().CleanSkidmarks(index);
 }
 
 } // namespace vehicle

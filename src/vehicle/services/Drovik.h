@@ -39,6 +39,13 @@ public:
     static void Transport(engine::Vec3 position, engine::Quat rotation);
     static void Transport(Drovik_CarController& vehicle, engine::Vec3 position,
                           engine::Quat rotation, bool resetVelocity = true);
+
+    /// Switches the kit's camera, if the scene has one, to its next view.
+    static void ChangeCamera();
+
+    /// Wipes the marks off every ground, or off the ground material with that index.
+    static void CleanSkidmarks();
+    static void CleanSkidmarks(int index);
 };
 
 } // namespace vehicle
