@@ -1,11 +1,7 @@
-#include "core/save/ISaveService.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "game/config/LevelConfigLoader.h"
-#include "game/progress/CarSavable.h"
-#include "game/progress/CurrencySavable.h"
-#include "game/progress/MilesSavable.h"
 #include "game/tuning/shop/TuningTutorialData.h"
 #include "tests/scenarios/Scenario.h"
 
@@ -14,13 +10,6 @@ namespace {
 
 class Developer : public Scenario {
 protected:
-    template <class Record>
-    static auto& Saved() {
-        return Service<core::ISaveService>().GetData<Record>().Value();
-    }
-
-    static game::CarDataItem& Car() { return Saved<game::CarSavable>().CurrentCar(); }
-
     void Start(const std::string& scene = "Idle") {
         options.developer = true;
         Launch(scene);
@@ -62,12 +51,12 @@ TEST_F(Developer, ThereIsNoPanelWithoutTheFlag) {
 TEST_F(Developer, CommandsEditTheProgress) {
     Start();
     Command("Tuning");
-    EXPECT_TRUE(Service<core::ISaveService>().GetData<game::TuningTutorialData>().IsCompleted);
+    EXPECT_TRUE(Saved<game::TuningTutorialData>().IsCompleted);
 
     for (const char* name : {"AddMoney_10", "AddMoney_100", "AddMoney_10K", "AddMoney_100K"}) {
         Command(name);
     }
-    EXPECT_EQ(Saved<game::CurrencySavable>().money, 110110);
+    EXPECT_EQ(Money(), 110110);
     Command("ResetMoney");
     EXPECT_EQ(game->Text("UIMoneyView/valueText"), "0");
 
@@ -79,18 +68,18 @@ TEST_F(Developer, CommandsEditTheProgress) {
     for (const char* name : {"AddRating_1", "AddRating_2", "AddPassedRace"}) {
         Command(name);
     }
-    EXPECT_EQ(std::pair(Car().raceRating, Car().raceDone), std::pair(12, 2));
+    EXPECT_EQ(std::pair(Project().raceRating, Project().raceDone), std::pair(12, 2));
     Command("ResetRating");
     Command("ResetPassedRace");
-    EXPECT_EQ(std::pair(Car().raceRating, Car().raceDone), std::pair(1, 1));
+    EXPECT_EQ(std::pair(Project().raceRating, Project().raceDone), std::pair(1, 1));
 
     Command("SetZeroDistance");
-    EXPECT_LT(Saved<game::MilesSavable>().distance, 0.05);
+    EXPECT_LT(Miles().distance, 0.05);
     Command("Add1_2Mile");
-    EXPECT_NEAR(Saved<game::MilesSavable>().distance, 1.3, 0.1);
+    EXPECT_NEAR(Miles().distance, 1.3, 0.1);
 
     Command("UnlockRandomFromChest");
-    EXPECT_EQ(Car().ownedTuning.size(), 1);
+    EXPECT_EQ(Project().ownedTuning.size(), 1);
     Command("Respawn");
 
     Command("ResetSaves");
@@ -103,7 +92,7 @@ TEST_F(Developer, SwitchingProjectsBringsTheirOwnData) {
     EXPECT_EQ(Service<game::LevelConfigLoader>().GetCached().car, "Cars/dart");
     Command("SetLevel_01");
     EXPECT_EQ(Service<game::LevelConfigLoader>().GetCached().car, "Cars/pebble");
-    EXPECT_EQ(Saved<game::CarSavable>().cars.size(), 2);
+    EXPECT_EQ(Fleet().cars.size(), 2);
 }
 
 TEST_F(Developer, SpeedCommandsScaleTime) {
@@ -121,13 +110,13 @@ TEST_F(Developer, NothingIsUnlockedWhereThereIsNoCar) {
     Command("UnlockRandomFromChest");
 
     EXPECT_EQ(log.Count("no car"), 1);
-    EXPECT_THAT(Car().ownedTuning, testing::IsEmpty());
+    EXPECT_THAT(Project().ownedTuning, testing::IsEmpty());
 }
 
 TEST_F(Developer, NoRaceIsOfferedBeyondTheLadder) {
     Start();
-    Car().raceDone = 19;
-    Saved<game::CarSavable>().cars.resize(9);
+    Project().raceDone = 19;
+    Fleet().cars.resize(9);
     Command("AddPassedRace");
     Command("AddPassedRace");
 

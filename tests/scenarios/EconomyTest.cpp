@@ -239,7 +239,7 @@ TEST_F(Economy, AMilestoneOffersAChestWhoseRewardsAreKept) {
 }
 
 TEST_F(Economy, AVideoOpensTheBetterChestAndOneWithNoPartsLeftPaysCash) {
-    Start([] { Projects().cars.resize(3); });
+    Start([] { Fleet().cars.resize(3); });
 
     ReachMilestone();
     WatchVideo("RvCard/claimButton");

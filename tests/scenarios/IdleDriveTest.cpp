@@ -241,7 +241,7 @@ TEST_F(IdleDrive, EveryProjectsCarClearsTheTrafficAtTheBoostersSpeed) {
     for (int project = 0; project < 9; ++project) {
         SCOPED_TRACE(project);
         Launch("Idle", [project] {
-            game::CarData& garage = Projects();
+            game::CarData& garage = Fleet();
             garage.cars.resize(project + 1);
             garage.selectedCarIndex = project;
 

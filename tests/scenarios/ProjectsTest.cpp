@@ -1,7 +1,4 @@
-#include "core/save/ISaveService.h"
 #include "game/config/LevelConfigLoader.h"
-#include "game/progress/CarSavable.h"
-#include "game/progress/MilesSavable.h"
 #include "tests/scenarios/Scenario.h"
 
 namespace scenarios {
@@ -11,21 +8,18 @@ using testing::HasSubstr;
 
 class Projects : public Scenario {
 protected:
-    static game::CarData& Garage() {
-        return Service<core::ISaveService>().GetData<game::CarSavable>().Value();
-    }
     static std::string CurrentCar() { return Service<game::LevelConfigLoader>().GetCached().car; }
 
     /// With `owned` cars, the last of them current and seven races up its ladder.
     void StartAfterSeventhWin(int owned) {
         Launch("Idle", [owned] {
             SkipTuningTutorial();
-            Service<core::ISaveService>().GetData<game::MilesSavable>().Value() = {
+            Miles() = {
                 .distance = 50, .latestClaimedOnDistance = 50, .upcomingChests = {60, 70}};
-            Garage().cars.resize(owned);
-            Garage().selectedCarIndex = owned - 1;
-            Garage().CurrentCar().raceDone = 8;
-            Garage().cars.front().income = 11;
+            Fleet().cars.resize(owned);
+            Fleet().selectedCarIndex = owned - 1;
+            Project().raceDone = 8;
+            Fleet().cars.front().income = 11;
         });
         WaitForScene("Idle");
     }
@@ -58,7 +52,7 @@ TEST_F(Projects, LaterOffersNeedNoTutorialAndTheLastCarHasNone) {
     StartAfterSeventhWin(2);
     Press("changeSceneButton");
     WaitForScene("Slot");
-    EXPECT_EQ(Garage().cars.size(), 3);
+    EXPECT_EQ(Fleet().cars.size(), 3);
 
     StartAfterSeventhWin(9);
     EXPECT_FALSE(game->CanTap("changeSceneButton"));

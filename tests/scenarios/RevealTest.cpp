@@ -14,8 +14,8 @@ class Reveal : public Scenario {
 protected:
     void LaunchRevealOf(int project) {
         Launch("Slot", [project] {
-            Projects().cars.resize(project + 1);
-            Projects().selectedCarIndex = project;
+            Fleet().cars.resize(project + 1);
+            Fleet().selectedCarIndex = project;
         });
     }
 

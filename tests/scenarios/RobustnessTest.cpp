@@ -24,7 +24,6 @@ using engine::Vec2;
 /// A player with no plan.
 class Monkey : public Scenario {
 protected:
-
     Vec2 AnyPoint() {
         return Vec2(chance.Value(), chance.Value()) * Vec2(options.size.width, options.size.height);
     }
@@ -139,7 +138,7 @@ protected:
     /// A number that only grows, and that is saved whenever it does.
     static int Progress() {
         int progress = Miles().claimedBoxes;
-        for (const game::CarDataItem& car : Projects().cars) {
+        for (const game::CarDataItem& car : Fleet().cars) {
             progress += car.stamina + car.speed + car.income + car.raceDone - 1 +
                         static_cast<int>(car.ownedTuning.size());
         }
@@ -231,7 +230,7 @@ TEST_P(DamagedRecord, NeitherStopsTheGameNorCostsTheOtherRecords) {
         SCOPED_TRACE(&damage - DAMAGES);
         Launch("", [] {
             engine::PerRun<engine::Preferences>().DeleteAll();
-            Projects() = {};
+            Fleet() = {};
             Miles() = {};
             SaveSomeProgress();
         });

@@ -70,8 +70,8 @@ protected:
 
     [[nodiscard]] static float& Money() { return Saved<game::CurrencySavable>().Value().money; }
     [[nodiscard]] static game::MilesData& Miles() { return Saved<game::MilesSavable>().Value(); }
-    [[nodiscard]] static game::CarData& Projects() { return Saved<game::CarSavable>().Value(); }
-    [[nodiscard]] static game::CarDataItem& Project() { return Projects().CurrentCar(); }
+    [[nodiscard]] static game::CarData& Fleet() { return Saved<game::CarSavable>().Value(); }
+    [[nodiscard]] static game::CarDataItem& Project() { return Fleet().CurrentCar(); }
 
     void TearDown() override { Quit(); }
 

@@ -1,8 +1,9 @@
 #include "core/consent/UserConsentLocalization.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
+
+#include "engine/text/LetterCase.h"
 
 namespace core {
 
@@ -14,13 +15,8 @@ constexpr const char* BLANKS = " \t\r\n";
 /// In characters.
 constexpr int LONG_CAPTION = 18;
 
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 std::string LanguageOf(const std::string& locale) {
-    const std::string language = Lowered(locale.substr(0, locale.find('-')));
+    const std::string language = engine::ToLower(locale.substr(0, locale.find('-')));
 
     // Hebrew goes by its old code on Android and by its new one elsewhere.
     return language == "he" ? "iw" : language;
@@ -68,7 +64,7 @@ UserConsentLanguage UserConsentLanguage::Prepared(const std::string& companyName
 }
 
 const UserConsentLanguage* UserConsentLocalization::Find(const std::string& locale) const {
-    for (const auto keyOf : {+[](const std::string& iso) { return Lowered(iso); }, &LanguageOf}) {
+    for (const auto keyOf : {+[](const std::string& iso) { return engine::ToLower(iso); }, &LanguageOf}) {
         for (const UserConsentLanguage& entry : localizations) {
             if (keyOf(entry.languageIso) == keyOf(locale)) {
                 return &entry;

@@ -2,14 +2,12 @@
 
 #include <cctype>
 
+#include "engine/text/LetterCase.h"
+
 namespace core::StringHelper {
 
 std::string GetHexColor(engine::Color color) {
-    std::string digits = color.WithAlpha(1).ToHex().substr(1);
-    for (char& digit : digits) {
-        digit = static_cast<char>(std::toupper(digit));
-    }
-    return digits;
+    return engine::ToUpper(color.WithAlpha(1).ToHex().substr(1));
 }
 
 std::string GetFormattedString(std::string_view name, std::string_view intervalFiller) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/math/Clipping.h"
 
 namespace engine {
 
@@ -15,25 +16,6 @@ constexpr float MIN_FACING = 0.3F;
 
 /// Convex, in the projector's space.
 using Polygon = std::vector<Vec3>;
-
-/// What is left where `side` times the coordinate along `axis` is at most `limit`.
-Polygon Clipped(const Polygon& polygon, int axis, float side, float limit) {
-    Polygon kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec3 from = polygon[i];
-        const Vec3 to = polygon[(i + 1) % polygon.size()];
-        const float fromBeyond = side * from[axis] - limit;
-        const float toBeyond = side * to[axis] - limit;
-
-        if (fromBeyond <= 0) {
-            kept.push_back(from);
-        }
-        if ((fromBeyond <= 0) != (toBeyond <= 0)) {
-            kept.push_back(Lerp(from, to, fromBeyond / (fromBeyond - toBeyond)));
-        }
-    }
-    return kept;
-}
 
 void AddPolygon(MeshData& picture, Polygon polygon, Vec3 size) {
     const Vec3 normal = Normalized(glm::cross(polygon[1] - polygon[0], polygon[2] - polygon[0]));

@@ -2,7 +2,6 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/WorldText.h"
 
 namespace engine {
@@ -37,22 +36,10 @@ Tween TweenFill(Image& image, float fillAmount, float seconds) {
     return TweenField(image, image.fillAmount, fillAmount, seconds);
 }
 
-Tween TweenValue(Slider& slider, float value, float seconds) {
-    return TweenTo(
-        &slider, [&slider] { return slider.Value(); },
-        [&slider](float now) { slider.SetValue(now); }, value, seconds);
-}
-
 Tween TweenAnchoredPosition(RectTransform& rect, Vec2 position, float seconds) {
     return TweenTo(
         &rect, [&rect] { return rect.AnchoredPosition(); },
         [&rect](Vec2 now) { rect.SetAnchoredPosition(now); }, position, seconds);
-}
-
-Tween TweenSizeDelta(RectTransform& rect, Vec2 sizeDelta, float seconds) {
-    return TweenTo(
-        &rect, [&rect] { return rect.SizeDelta(); }, [&rect](Vec2 now) { rect.SetSizeDelta(now); },
-        sizeDelta, seconds);
 }
 
 } // namespace engine

@@ -9,7 +9,6 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class RectTransform;
-class Slider;
 class WorldText;
 
 /// Each belongs to the component that it changes.
@@ -18,8 +17,6 @@ Tween TweenFade(Graphic& graphic, float alpha, float seconds);
 Tween TweenFade(WorldText& text, float alpha, float seconds);
 Tween TweenColor(Graphic& graphic, Color color, float seconds);
 Tween TweenFill(Image& image, float fillAmount, float seconds);
-Tween TweenValue(Slider& slider, float value, float seconds);
 Tween TweenAnchoredPosition(RectTransform& rect, Vec2 position, float seconds);
-Tween TweenSizeDelta(RectTransform& rect, Vec2 sizeDelta, float seconds);
 
 } // namespace engine

@@ -5,24 +5,13 @@
 #include "game/tuning/CarAttachments.h"
 #include "highway/player/Vexar_GamePlayManager.h"
 #include "highway/road/Vexar_CurvedRoad.h"
+#include "game/traffic/BuildRoad.h"
 
 namespace game {
 namespace {
 
 /// Time for the car to settle and the camera to find it.
 constexpr float SETTLE_SECONDS = 0.5F;
-
-const highway::RoadList& BuildRoad(const std::vector<std::string>& templates) {
-    std::vector<highway::Vexar_CurvedRoad*> pieces;
-    for (const std::string& key : templates) {
-        engine::SceneObject& piece = engine::Instantiate(engine::LoadTemplate(key));
-        pieces.push_back(&piece.Require<highway::Vexar_CurvedRoad>());
-    }
-
-    highway::Vexar_CurvedRoadManager& roads = *highway::Vexar_CurvedRoadManager::Instance();
-    roads.Init(pieces);
-    return roads.spawnedRoads;
-}
 
 } // namespace
 

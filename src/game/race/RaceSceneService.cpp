@@ -15,8 +15,8 @@
 #include "game/race/TrackBuilder.h"
 #include "game/traffic/RaceTrafficService.h"
 #include "highway/player/Vexar_GamePlayManager.h"
-#include "highway/road/Vexar_CurvedRoadManager.h"
 #include "vehicle/input/Drovik_Inputs.h"
+#include "game/traffic/BuildRoad.h"
 
 namespace game {
 
@@ -75,23 +75,13 @@ void RaceSceneService::Initialize() {
     _trafficService.SetSceneService(*this);
 
     _config = &_configLoader.Load();
-    BuildRoad();
+    BuildRoad(_config->racingBiomes);
     _trackBuilder.Build(_raceConfig);
     SpawnCar();
 
     _timer.Start(_raceConfig.timeSec.at(0) + START_GRACE_SECONDS, true);
     OnRaceStarted.Invoke();
     _curtainService.RemoveBlockers();
-}
-
-void RaceSceneService::BuildRoad() {
-    std::vector<highway::Vexar_CurvedRoad*> pieces;
-    for (const std::string& key : _config->racingBiomes) {
-        const engine::SceneObject& piece = engine::Instantiate(engine::LoadTemplate(key));
-        pieces.push_back(&piece.Require<highway::Vexar_CurvedRoad>());
-    }
-
-    highway::Vexar_CurvedRoadManager::Instance()->Init(pieces);
 }
 
 void RaceSceneService::SpawnCar() {

@@ -64,7 +64,6 @@ private:
     void Initialize() override;
     void Tick() override;
 
-    void BuildRoad();
     void SpawnCar();
     void TimeOut();
     static void SetGameOver(bool isGameOver);

@@ -1,6 +1,6 @@
 #include "game/tuning/SwitchableSlot.h"
+#include "engine/text/LetterCase.h"
 
-#include <cctype>
 
 namespace game {
 
@@ -10,10 +10,8 @@ using engine::SceneObject;
 namespace {
 
 std::string AsVariantId(std::string name) {
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) {
-        return letter == '-' ? '_' : static_cast<char>(std::tolower(letter));
-    });
-    return name;
+    std::ranges::replace(name, '-', '_');
+    return engine::ToLower(std::move(name));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/physics/world/Bullet.h"
 #include "engine/physics/world/Shape.h"
+#include "engine/math/Clipping.h"
 
 namespace engine {
 namespace {
@@ -63,25 +64,6 @@ std::vector<ContactPoint> FindBetweenBoxes(const btCollisionObject& a, const btC
     return std::move(collector.contacts);
 }
 
-/// The part of a polygon on the inner side of one face of a box.
-Polygon Cut(const Polygon& polygon, int axis, float side, float halfExtent) {
-    Polygon inside;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec3 from = polygon[i];
-        const Vec3 to = polygon[(i + 1) % polygon.size()];
-        const float fromDepth = halfExtent - side * from[axis];
-        const float toDepth = halfExtent - side * to[axis];
-
-        if (fromDepth >= 0) {
-            inside.push_back(from);
-        }
-        if ((fromDepth >= 0) != (toDepth >= 0)) {
-            inside.push_back(glm::mix(from, to, fromDepth / (fromDepth - toDepth)));
-        }
-    }
-    return inside;
-}
-
 /// Bullet finds one point for each triangle and trips a sliding box on the edges between them. This
 /// takes the whole patch that lies inside the box, and pushes only along the triangle's normal.
 void AddBoxContacts(const Shape& box, const Triangle& triangle,
@@ -111,7 +93,7 @@ void AddBoxContacts(const Shape& box, const Triangle& triangle,
     }
 
     for (int axis = 0; axis < 3; ++axis) {
-        patch = Cut(Cut(patch, axis, 1, half[axis]), axis, -1, half[axis]);
+        patch = Clipped(Clipped(patch, axis, 1, half[axis]), axis, -1, half[axis]);
     }
     for (const Vec3& point : patch) {
         const float sunk = half[facing] + Sign(normal[facing]) * point[facing];

@@ -1,7 +1,6 @@
 #include "game/race/windows/UiWinWindow.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
@@ -12,6 +11,7 @@
 #include "game/progress/CarSavable.h"
 #include "game/progress/CurrencySavable.h"
 #include "game/race/RaceLevelConfig.h"
+#include "engine/text/LetterCase.h"
 
 namespace game {
 
@@ -27,13 +27,6 @@ constexpr float CHEST_PUNCH = 0.1F;
 constexpr float CHEST_PUNCH_SECONDS = 0.35F;
 constexpr float TITLE_DELAY = 0.25F;
 constexpr float TITLE_SECONDS = 0.65F;
-
-std::string UpperCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) {
-        return static_cast<char>(std::toupper(letter));
-    });
-    return text;
-}
 
 } // namespace
 
@@ -82,7 +75,7 @@ engine::Task<> UiWinWindow::Reveal() {
 void UiWinWindow::ShowChest() {
     const ChestMappingItem chest = chestsConfigGroup->Find(_raceConfig->chestType);
     chestIcon->sprite = chest.bigIcon;
-    chestName->text = UpperCase(chest.name);
+    chestName->text = engine::ToUpper(chest.name);
     engine::PunchScale(chestIcon->Object(), Vec3(CHEST_PUNCH), CHEST_PUNCH_SECONDS);
 }
 

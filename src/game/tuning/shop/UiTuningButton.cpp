@@ -1,6 +1,5 @@
 #include "game/tuning/shop/UiTuningButton.h"
 
-#include <cctype>
 
 #include <fmt/format.h>
 
@@ -11,16 +10,14 @@
 #include "engine/ui/Text.h"
 #include "game/progress/CurrencySavable.h"
 #include "game/tuning/shop/UiTuningButtonsGroup.h"
+#include "engine/text/LetterCase.h"
 
 namespace game {
 
 namespace {
 
 std::string BonusText(const TuningItemConfig& row) {
-    std::string text = fmt::format("+ {} {}", row.upgradeValue, engine::EnumName(row.upgradeType));
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char letter) { return std::toupper(letter); });
-    return text;
+    return engine::ToUpper(fmt::format("+ {} {}", row.upgradeValue, engine::EnumName(row.upgradeType)));
 }
 
 } // namespace
