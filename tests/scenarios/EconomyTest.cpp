@@ -248,7 +248,8 @@ TEST_F(Economy, AVideoOpensTheBetterChestAndOneWithNoPartsLeftPaysCash) {
     EXPECT_THAT(Project().ownedTuning, SizeIs(9));
     EXPECT_EQ(Money(), 0);
 
-    Project().ownedTuning = Service<game::IPlayerCarService>().Attachments()->GetAllUnlockablePairs();
+    Project().ownedTuning =
+        Service<game::IPlayerCarService>().Attachments()->GetAllUnlockablePairs();
     ReachMilestone();
     Press("FreeCard/claimButton");
     WaitForCards();

@@ -14,8 +14,7 @@ protected:
     void StartAfterSeventhWin(int owned) {
         Launch("Idle", [owned] {
             SkipTuningTutorial();
-            Miles() = {
-                .distance = 50, .latestClaimedOnDistance = 50, .upcomingChests = {60, 70}};
+            Miles() = {.distance = 50, .latestClaimedOnDistance = 50, .upcomingChests = {60, 70}};
             Fleet().cars.resize(owned);
             Fleet().selectedCarIndex = owned - 1;
             Project().raceDone = 8;

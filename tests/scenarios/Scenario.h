@@ -6,14 +6,14 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/scene/SceneLoader.h"
-#include "tests/support/TempFolder.h"
-#include "tools/playtest/Observations.h"
-#include "tools/playtest/Playtest.h"
 #include "core/save/ISaveService.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/progress/CarSavable.h"
 #include "game/progress/CurrencySavable.h"
 #include "game/progress/MilesSavable.h"
+#include "tests/support/TempFolder.h"
+#include "tools/playtest/Observations.h"
+#include "tools/playtest/Playtest.h"
 
 namespace scenarios {
 

@@ -9,12 +9,12 @@
 #include "core/scenes/CurtainService.h"
 #include "core/scenes/ISceneService.h"
 #include "engine/assets/AssetFiles.h"
+#include "engine/assets/Json.h"
 #include "engine/device/Browser.h"
 #include "engine/storage/PreferencesFile.h"
 #include "tests/scenarios/Scenario.h"
 #include "ui/dialog/DialogTutorialSystem.h"
 #include "ui/pool/IObjectPool.h"
-#include "engine/assets/Json.h"
 
 namespace scenarios {
 namespace {

@@ -1,12 +1,12 @@
 #include "content/cars/CarEffects.h"
 
+#include "content/stage/Particles.h"
 #include "content/theme/Palette.h"
 #include "core/helpers/Billboard.h"
 #include "engine/ui/WorldText.h"
 #include "game/idle/ExhaustAccelerationEffects.h"
 #include "game/idle/IncomeText.h"
 #include "game/idle/IncomeTextSpawner.h"
-#include "content/stage/Particles.h"
 
 namespace content {
 

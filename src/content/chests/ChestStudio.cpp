@@ -1,11 +1,11 @@
 #include "content/chests/ChestOpening.h"
 #include "content/chests/Chests.h"
+#include "content/stage/Particles.h"
 #include "content/theme/Palette.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/render/Model.h"
 #include "engine/scene/SceneObject.h"
 #include "game/chests/ChestRenderService.h"
-#include "content/stage/Particles.h"
 
 namespace content {
 

@@ -3,6 +3,7 @@
 #include "content/developer/DeveloperPanel.h"
 #include "content/garage/GarageScreen.h"
 #include "content/shell/Shell.h"
+#include "content/stage/MainCamera.h"
 #include "engine/render/CameraDirector.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Model.h"
@@ -16,7 +17,6 @@
 #include "game/garage/GaragePanel.h"
 #include "game/idle/CarUpgradeConfig.h"
 #include "game/tuning/TuningInstaller.h"
-#include "content/stage/MainCamera.h"
 
 namespace content {
 

@@ -8,6 +8,7 @@
 #include "content/road/Roads.h"
 #include "content/shell/Dialogs.h"
 #include "content/shell/Shell.h"
+#include "content/stage/MainCamera.h"
 #include "content/theme/Theme.h"
 #include "content/tuning/TuningEntry.h"
 #include "engine/render/VirtualCamera.h"
@@ -25,7 +26,6 @@
 #include "game/traffic/TrafficService.h"
 #include "game/tuning/TuningInstaller.h"
 #include "highway/road/Vexar_FixFloatingOrigin.h"
-#include "content/stage/MainCamera.h"
 
 namespace content {
 

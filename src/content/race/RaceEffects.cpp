@@ -1,9 +1,9 @@
 #include "content/race/RaceEffects.h"
 
+#include "content/stage/Particles.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "ui/pool/PoolableParticle.h"
-#include "content/stage/Particles.h"
 
 namespace content {
 

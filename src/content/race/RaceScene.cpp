@@ -6,6 +6,7 @@
 #include "content/race/RaceWindows.h"
 #include "content/road/Roads.h"
 #include "content/shell/Shell.h"
+#include "content/stage/MainCamera.h"
 #include "content/theme/Screens.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
@@ -21,7 +22,6 @@
 #include "game/traffic/RaceTrafficService.h"
 #include "game/traffic/TrafficConfig.h"
 #include "ui/popups/PopupKeys.h"
-#include "content/stage/MainCamera.h"
 
 namespace content {
 

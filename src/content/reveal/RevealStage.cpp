@@ -1,6 +1,7 @@
 #include "content/reveal/RevealStage.h"
 
 #include "content/cars/CarModels.h"
+#include "content/stage/MainCamera.h"
 #include "content/vehicle/ProvingGround.h"
 #include "content/vehicle/VehicleKit.h"
 #include "content/vehicle/VehicleLooks.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/config/LevelConfigLoader.h"
 #include "game/progress/CarSavable.h"
-#include "content/stage/MainCamera.h"
 
 namespace content {
 namespace {

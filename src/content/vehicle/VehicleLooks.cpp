@@ -1,15 +1,16 @@
 #include "content/vehicle/VehicleLooks.h"
 
+#include "content/stage/Particles.h"
 #include "content/vehicle/VehicleKit.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "vehicle/visuals/Drovik_BodyTilt.h"
 #include "vehicle/visuals/Drovik_Caliper.h"
 #include "vehicle/visuals/Drovik_Exhaust.h"
 #include "vehicle/visuals/Drovik_Exhausts.h"
 #include "vehicle/visuals/Drovik_Light.h"
 #include "vehicle/wheels/Drovik_WheelCollider.h"
-#include "content/stage/Particles.h"
 
 namespace content {
 

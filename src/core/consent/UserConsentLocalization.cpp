@@ -64,7 +64,8 @@ UserConsentLanguage UserConsentLanguage::Prepared(const std::string& companyName
 }
 
 const UserConsentLanguage* UserConsentLocalization::Find(const std::string& locale) const {
-    for (const auto keyOf : {+[](const std::string& iso) { return engine::ToLower(iso); }, &LanguageOf}) {
+    for (const auto keyOf :
+         {+[](const std::string& iso) { return engine::ToLower(iso); }, &LanguageOf}) {
         for (const UserConsentLanguage& entry : localizations) {
             if (keyOf(entry.languageIso) == keyOf(locale)) {
                 return &entry;

@@ -1,8 +1,8 @@
 #include "engine/render/DecalProjector.h"
 
+#include "engine/math/Clipping.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/math/Clipping.h"
 
 namespace engine {
 

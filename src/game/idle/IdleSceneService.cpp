@@ -2,10 +2,10 @@
 
 #include "engine/async/Wait.h"
 #include "engine/scene/Template.h"
+#include "game/traffic/BuildRoad.h"
 #include "game/tuning/CarAttachments.h"
 #include "highway/player/Vexar_GamePlayManager.h"
 #include "highway/road/Vexar_CurvedRoad.h"
-#include "game/traffic/BuildRoad.h"
 
 namespace game {
 namespace {

@@ -13,10 +13,10 @@
 #include "game/config/LevelConfigLoader.h"
 #include "game/race/RaceLevelConfig.h"
 #include "game/race/TrackBuilder.h"
+#include "game/traffic/BuildRoad.h"
 #include "game/traffic/RaceTrafficService.h"
 #include "highway/player/Vexar_GamePlayManager.h"
 #include "vehicle/input/Drovik_Inputs.h"
-#include "game/traffic/BuildRoad.h"
 
 namespace game {
 

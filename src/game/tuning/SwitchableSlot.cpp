@@ -1,6 +1,6 @@
 #include "game/tuning/SwitchableSlot.h"
-#include "engine/text/LetterCase.h"
 
+#include "engine/text/LetterCase.h"
 
 namespace game {
 

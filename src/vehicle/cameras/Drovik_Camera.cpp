@@ -50,8 +50,7 @@ void Drovik_Camera::OnDrag(engine::Vec2 delta) {
 
 void Drovik_Camera::OnCreate() {
     Drovik_SceneManager::Instance().activePlayerCamera = this;
-    Drovik_InputManager::Instance().OnChangedCamera.Subscribe(
-        this, &Drovik_Camera::ChangeCamera);
+    Drovik_InputManager::Instance().OnChangedCamera.Subscribe(this, &Drovik_Camera::ChangeCamera);
 }
 
 void Drovik_Camera::OnLateFrame() {

@@ -3,11 +3,11 @@
 #include "engine/assets/EnumNames.h"
 #include "engine/log/Log.h"
 #include "vehicle/Drovik_CarController.h"
+#include "vehicle/cameras/Drovik_Camera.h"
 #include "vehicle/drivetrain/Drovik_Gearbox.h"
+#include "vehicle/marks/Drovik_SkidmarksManager.h"
 #include "vehicle/services/Drovik_SceneManager.h"
 #include "vehicle/services/Drovik_Settings.h"
-#include "vehicle/cameras/Drovik_Camera.h"
-#include "vehicle/marks/Drovik_SkidmarksManager.h"
 
 namespace vehicle {
 

@@ -4,9 +4,9 @@
 #include <boost/container/static_vector.hpp>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/math/Clipping.h"
 #include "engine/physics/world/Bullet.h"
 #include "engine/physics/world/Shape.h"
-#include "engine/math/Clipping.h"
 
 namespace engine {
 namespace {

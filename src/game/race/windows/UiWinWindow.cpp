@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/LetterCase.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tween.h"
 #include "game/chests/UiChestReward.h"
@@ -11,7 +12,6 @@
 #include "game/progress/CarSavable.h"
 #include "game/progress/CurrencySavable.h"
 #include "game/race/RaceLevelConfig.h"
-#include "engine/text/LetterCase.h"
 
 namespace game {
 

@@ -1,23 +1,23 @@
 #include "game/tuning/shop/UiTuningButton.h"
 
-
 #include <fmt/format.h>
 
 #include "core/shared/NumberShortener.h"
 #include "engine/assets/EnumNames.h"
+#include "engine/text/LetterCase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/CurrencySavable.h"
 #include "game/tuning/shop/UiTuningButtonsGroup.h"
-#include "engine/text/LetterCase.h"
 
 namespace game {
 
 namespace {
 
 std::string BonusText(const TuningItemConfig& row) {
-    return engine::ToUpper(fmt::format("+ {} {}", row.upgradeValue, engine::EnumName(row.upgradeType)));
+    return engine::ToUpper(
+        fmt::format("+ {} {}", row.upgradeValue, engine::EnumName(row.upgradeType)));
 }
 
 } // namespace
