@@ -21,8 +21,8 @@ constexpr std::string_view PIPE_MARK = "_tip";
 
 constexpr Vec3 SPARKLE_CENTER{0, 0.8F, 0};
 
-constexpr Vec3 RIGHT_INCOME_POINT{0.85F, 1.7F, 0};
-constexpr Vec3 LEFT_INCOME_POINT{-0.85F, 1.7F, 0};
+constexpr Vec3 RIGHT_INCOME_POINT{1.0F, 1.7F, 0};
+constexpr Vec3 LEFT_INCOME_POINT{-1.0F, 1.7F, 0};
 constexpr float INCOME_TEXT_SIZE = 0.38F;
 constexpr float INCOME_TEXT_OUTLINE = 0.14F;
 

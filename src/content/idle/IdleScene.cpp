@@ -46,8 +46,8 @@ constexpr float SIDEWAYS_SECONDS = 0.28F;
 constexpr float SIDEWAYS_REACH = 2.6F;
 
 // Above the car, between the two columns of buttons.
-constexpr Vec2 HINT_OFFSET{0, 170};
-constexpr Vec2 HINT_SIZE{700, 230};
+constexpr Vec2 HINT_OFFSET{0, 200};
+constexpr Vec2 HINT_SIZE{620, 230};
 constexpr Vec2 HINT_HAND_SIZE{130, 130};
 
 void AddWorld() {
