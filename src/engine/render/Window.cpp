@@ -12,6 +12,13 @@
 #include "engine/render/Framebuffer.h"
 #include "engine/render/GraphicsDevice.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded, or the leak checker would report what its globals point to.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
