@@ -7,6 +7,7 @@
 #include "content/tuning/CloseUps.h"
 #include "content/vehicle/VehicleKit.h"
 #include "content/vehicle/VehicleLooks.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "game/car/CarLaneChanger.h"
 #include "game/car/CarPlayerActor.h"
@@ -38,6 +39,13 @@ constexpr engine::Vec2 BODY_TURN_RATES{0, 20};
 /// Twice a car's length: the lane is left only with room to spare at both ends.
 constexpr engine::Vec3 SIDE_CHECK_SIZE{1, 2, 8};
 
+/// On the road their shadows are lost in that of the body, and in the blob under it.
+constexpr std::string_view SHADOWLESS_PARTS[] = {"hood",    "front_bumper", "rear_bumper",
+                                                 "exhaust", "wheels"};
+
+/// In metres: only a close-up looks through the spokes.
+constexpr float CALIPER_RANGE = 9;
+
 /// Turns a wheel that only shows, as one that the car really runs on.
 class WheelMimic final : public engine::Component {
 public:
@@ -46,6 +54,20 @@ public:
 private:
     void OnLateFrame() override { Object().SetRotation(source->Rotation()); }
 };
+
+void SkipUnseenDetail(SceneObject& car) {
+    for (auto* mesh : car.GetAllInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive)) {
+        const auto isPart = [&](std::string_view part) {
+            return mesh->Object().Name().starts_with(part);
+        };
+
+        if (std::ranges::any_of(SHADOWLESS_PARTS, isPart)) {
+            mesh->castsShadows = false;
+        } else if (isPart("Caliper")) {
+            mesh->range = CALIPER_RANGE;
+        }
+    }
+}
 
 void AddSuperCarSkin(SceneObject& car, SceneObject& regularBody) {
     SceneObject& body = car.AddChild("superCarBody");
@@ -96,6 +118,7 @@ void BuildPlayerCar(SceneObject& car, const std::string& id) {
     AddSteering(car);
 
     AddSuperCarSkin(car, body);
+    SkipUnseenDetail(car);
     AddIdleParts(car);
     AddRaceParts(car);
     AddCloseUpCameras(car);

@@ -32,6 +32,9 @@ constexpr Color PAINTS[] = {Color::Hex(0xF0281A), Color::Hex(0x00AEF0), Color::H
 constexpr float IDLE_SPEED = 24;
 constexpr float RACE_SPEED = 40;
 
+/// In metres. From further away a wheel is a few dark pixels in the car's blob shadow.
+constexpr float WHEEL_RANGE = 70;
+
 void AddPaints(SceneObject& car) {
     auto& randomizer = car.Add<game::MaterialRandomizer>();
     randomizer.mesh = car.Descendant("Body").Require<engine::MeshRenderer>();
@@ -64,6 +67,10 @@ void AddWheels(SimpleTrafficCar& driver) {
             wheel.SetName(SimpleTrafficCar::FRONT_WHEEL);
         }
         driver.wheelModels.emplace_back(wheel);
+
+        auto& renderer = wheel.Require<engine::MeshRenderer>();
+        renderer.castsShadows = false;
+        renderer.range = WHEEL_RANGE;
     }
 }
 

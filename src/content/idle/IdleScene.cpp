@@ -60,7 +60,7 @@ void AddWorld() {
 
 /// An anchor on the centre line, an arm on it that swings over to the car's lane, and the view.
 game::SplinePathFollower& AddCameraRig() {
-    AddDirectedCamera();
+    AddRoadCamera();
 
     SceneObject& anchor = SceneObject::Create("CameraAnchor");
     auto& follower = anchor.Add<game::SplinePathFollower>();

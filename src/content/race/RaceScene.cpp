@@ -60,7 +60,7 @@ void AddRoad() {
 
 /// It looks along the world rather than along the car, which a collision may spin.
 game::CameraService& AddCamera() {
-    AddDirectedCamera();
+    AddRoadCamera();
 
     SceneObject& rig = SceneObject::Create("GameplayCamera");
     rig.SetRotation(engine::Euler(CAMERA_PITCH, 0, 0));

@@ -10,4 +10,7 @@ engine::Camera& AddMainCamera();
 /// The scene's camera, moved by whichever virtual camera is live.
 engine::Camera& AddDirectedCamera();
 
+/// A directed camera that looks only as far down the road as a frame's budget allows.
+engine::Camera& AddRoadCamera();
+
 } // namespace content

@@ -23,6 +23,13 @@ constexpr float NORMAL_OFFSET_TEXELS = 1.5F;
 constexpr float SLOPE_BIAS = 1.5F;
 constexpr float CONSTANT_BIAS = 8;
 
+/// Depth needs no material, so parts that follow each other in a mesh can be drawn as one.
+bool Continues(const MeshDraw& draw, const MeshDraw& next) {
+    return draw.renderer == next.renderer &&
+           draw.material->doubleSided == next.material->doubleSided &&
+           draw.part->firstIndex + draw.part->indexCount == next.part->firstIndex;
+}
+
 } // namespace
 
 void ShadowMap::Draw(GraphicsDevice& device, const View& view, int resolution) {
@@ -37,13 +44,21 @@ void ShadowMap::Draw(GraphicsDevice& device, const View& view, int resolution) {
     device.SetScissor({});
     Framebuffer::Clear(device, CLEAR);
 
+    const std::vector<MeshDraw> casters = DrawList::Casters(view, _frustum);
+
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SLOPE_BIAS, CONSTANT_BIAS);
     ShaderProgram& program = device.UseProgram("depth");
-    for (const MeshDraw& draw : DrawList::Casters(view, _frustum)) {
+    for (auto next = casters.begin(); next != casters.end();) {
+        const MeshDraw& draw = *next;
+        MeshPart run = *draw.part;
+        for (++next; next != casters.end() && Continues(next[-1], *next); ++next) {
+            run.indexCount += next->part->indexCount;
+        }
+
         device.SetState({BlendMode::Opaque, true, true, draw.VisibleFaces(false)});
         program.Set("uModelViewProjection", _viewProjection * draw.matrix);
-        draw.renderer->mesh->Draw(device, *draw.part);
+        draw.renderer->mesh->Draw(device, run);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
