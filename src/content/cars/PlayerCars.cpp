@@ -40,8 +40,8 @@ constexpr engine::Vec2 BODY_TURN_RATES{0, 20};
 constexpr engine::Vec3 SIDE_CHECK_SIZE{1, 2, 8};
 
 /// On the road their shadows are lost in that of the body, and in the blob under it.
-constexpr std::string_view SHADOWLESS_PARTS[] = {"hood",    "front_bumper", "rear_bumper",
-                                                 "exhaust", "wheels"};
+constexpr std::string_view SHADOWLESS_PARTS[] = {"hood", "front_bumper", "rear_bumper", "exhaust",
+                                                 "wheels"};
 
 /// In metres: only a close-up looks through the spokes.
 constexpr float CALIPER_RANGE = 9;
