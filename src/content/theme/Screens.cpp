@@ -62,10 +62,6 @@ void RegisterPopup(const std::string& popupId, std::function<void(SceneObject&)>
     engine::RegisterTemplate(ui::AddressablePopupAssetsLoader::PATH + popupId, std::move(build));
 }
 
-void CloseOnClick(engine::Button& button, ui::BasePopup& popup) {
-    button.Object().Add<ui::CloseCurrentPopupButton>().basePopup = popup;
-}
-
 void OpenOnClick(engine::Button& button, std::string popupId) {
     button.Object().Add<ui::ShowPopupButton>().popupId = std::move(popupId);
 }

@@ -58,8 +58,6 @@ TPopup& MakePopup(SceneObject& root) {
 /// Makes a popup known to the popup service.
 void RegisterPopup(const std::string& popupId, std::function<void(SceneObject&)> build);
 
-/// Lets a button close its popup, for popups whose own code does not listen to one.
-void CloseOnClick(engine::Button& button, ui::BasePopup& popup);
 void OpenOnClick(engine::Button& button, std::string popupId);
 
 /// Dims the scene behind every popup but the speech bubbles.

@@ -45,12 +45,6 @@ Wait WaitWhile(Wait::Condition condition) {
     return WaitUntil([condition = std::move(condition)] { return !condition(); });
 }
 
-Task<> WhenAll(const Owner* /*owner*/, std::vector<Task<>> tasks) {
-    for (const Task<>& task : tasks) {
-        co_await task;
-    }
-}
-
 Task<> CallAfter(const Owner* /*owner*/, float seconds, std::function<void()> action, Clock clock) {
     co_await Seconds(seconds, clock);
     action();

@@ -56,8 +56,6 @@ Wait RealSeconds(float seconds);
 Wait WaitUntil(Wait::Condition condition);
 Wait WaitWhile(Wait::Condition condition);
 
-Task<> WhenAll(const Owner* owner, std::vector<Task<>> tasks);
-
 /// A delayed call. Keep the task to stop it.
 Task<> CallAfter(const Owner* owner, float seconds, std::function<void()> action,
                  Clock clock = Clock::Scaled);

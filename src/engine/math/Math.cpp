@@ -26,10 +26,6 @@ float SmoothStep(float from, float to, float fraction) {
     return Lerp(from, to, glm::smoothstep(0.0F, 1.0F, fraction));
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6F * std::max(std::abs(a), std::abs(b));
-}
-
 int RoundToInt(float value) {
     return static_cast<int>(std::lrint(value));
 }

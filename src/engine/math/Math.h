@@ -55,7 +55,6 @@ inline constexpr Vec3 FORWARD{0, 0, 1};
 }
 
 [[nodiscard]] float SmoothStep(float from, float to, float fraction);
-[[nodiscard]] bool Approximately(float a, float b);
 
 /// Rounds halves to the even neighbour.
 [[nodiscard]] int RoundToInt(float value);

@@ -32,10 +32,6 @@ Vec3 BoxInertia(float mass, Vec3 size) {
 
 } // namespace
 
-Vec3 Rigidbody::PointVelocity(Vec3 worldPoint) const {
-    return _motion.VelocityAt(worldPoint - WorldCenterOfMass());
-}
-
 void Rigidbody::SetMass(float kilograms) {
     _mass = std::max(kilograms, MIN_MASS);
 }

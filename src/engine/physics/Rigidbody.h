@@ -45,8 +45,6 @@ public:
     [[nodiscard]] Vec3 AngularVelocity() const { return _motion.spin; }
     void SetAngularVelocity(Vec3 velocity) { _motion.spin = velocity; }
 
-    [[nodiscard]] Vec3 PointVelocity(Vec3 worldPoint) const;
-
     [[nodiscard]] float Mass() const { return _mass; }
     void SetMass(float kilograms);
 

@@ -21,11 +21,6 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return {TargetCenter() + Vec2{local} * scale, local.z};
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 point) const {
-    const Vec3 local{(Vec2{point} - TargetCenter()) * (point.z / FocalPixels()), point.z};
-    return Object().Position() + Object().TransformDirection(local);
-}
-
 float Camera::FocalPixels() const {
     return TargetCenter().y / std::tan(fieldOfView * DEG_TO_RAD / 2);
 }

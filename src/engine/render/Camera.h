@@ -26,9 +26,6 @@ public:
     /// x and y are pixels from the bottom left; z is metres ahead, negative behind the camera.
     [[nodiscard]] Vec3 WorldToScreen(Vec3 point) const;
 
-    /// The inverse of `WorldToScreen`.
-    [[nodiscard]] Vec3 ScreenToWorld(Vec3 point) const;
-
     /// Vertical, in degrees.
     float fieldOfView = 54;
     float nearPlane = 0.4F;

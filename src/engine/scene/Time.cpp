@@ -69,10 +69,6 @@ bool Time::IsFrozen() {
     return PerRun<FrameClock>()._isFrozen;
 }
 
-bool Time::InPhysicsStep() {
-    return PerRun<FrameClock>()._inPhysicsStep;
-}
-
 float Time::PhysicsFraction() {
     return Clamp01(static_cast<float>(PerRun<FrameClock>()._unsimulated / STEP));
 }

@@ -32,8 +32,6 @@ public:
     static void SetFrozen(bool isFrozen);
     [[nodiscard]] static bool IsFrozen();
 
-    [[nodiscard]] static bool InPhysicsStep();
-
     /// How far this frame lies between the last physics step and the next, from 0 to 1.
     [[nodiscard]] static float PhysicsFraction();
 

@@ -249,13 +249,6 @@ void KillTweens(const Owner* owner) {
     }
 }
 
-Tween TweenPosition(SceneObject& object, Vec3 target, float seconds) {
-    return FromStart(object, &SceneObject::Position, seconds,
-                     [=, &object](Vec3 start, float share) {
-                         object.SetPosition(glm::mix(start, target, share));
-                     });
-}
-
 Tween TweenLocalPosition(SceneObject& object, Vec3 target, float seconds) {
     return FromStart(object, &SceneObject::LocalPosition, seconds,
                      [=, &object](Vec3 start, float share) {
@@ -273,13 +266,6 @@ Tween TweenScale(SceneObject& object, Vec3 target, float seconds) {
     return FromStart(object, &SceneObject::LocalScale, seconds,
                      [=, &object](Vec3 start, float share) {
                          object.SetLocalScale(glm::mix(start, target, share));
-                     });
-}
-
-Tween TweenRotation(SceneObject& object, Quat target, float seconds) {
-    return FromStart(object, &SceneObject::Rotation, seconds,
-                     [=, &object](Quat start, float share) {
-                         object.SetRotation(glm::slerp(start, target, share));
                      });
 }
 

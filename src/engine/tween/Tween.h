@@ -88,13 +88,11 @@ Tween TweenTo(const Owner* owner, Get get, Set set, T target, float seconds) {
 }
 
 /// These belong to the object that they move.
-Tween TweenPosition(SceneObject& object, Vec3 target, float seconds);
 Tween TweenLocalPosition(SceneObject& object, Vec3 target, float seconds);
 Tween TweenLocalMoveBy(SceneObject& object, Vec3 offset, float seconds);
 Tween TweenScale(SceneObject& object, Vec3 target, float seconds);
 
 /// The short way round.
-Tween TweenRotation(SceneObject& object, Quat target, float seconds);
 Tween TweenLocalRotation(SceneObject& object, Quat target, float seconds);
 
 /// Turns the object about its own axes by any angles, whole turns included.

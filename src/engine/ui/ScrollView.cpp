@@ -24,13 +24,6 @@ float Remaining(float rate) {
 
 } // namespace
 
-Vec2 ScrollView::NormalizedPosition() const {
-    const Rect2 limits = Limits();
-    const Vec2 position = content->AnchoredPosition();
-    return {InverseLerp(limits.max.x, limits.min.x, position.x),
-            InverseLerp(limits.max.y, limits.min.y, position.y)};
-}
-
 void ScrollView::OnLateFrame() {
     if (_isDragged || !content) {
         return;

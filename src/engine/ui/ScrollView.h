@@ -17,7 +17,6 @@ public:
     bool vertical = true;
 
     /// 0 shows the content's left or bottom end, 1 its right or top end.
-    [[nodiscard]] Vec2 NormalizedPosition() const;
     void SetHorizontalPosition(float share) { ScrollTo(0, share); }
     void SetVerticalPosition(float share) { ScrollTo(1, share); }
 
