@@ -17,6 +17,11 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// SDL talks to the desktop through D-Bus, whose library keeps a buffer until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus";
+}
 #endif
 
 namespace engine {
