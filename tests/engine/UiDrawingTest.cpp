@@ -27,7 +27,12 @@ MATCHER_P(LooksLike, color, "") {
 
 class UiDrawing : public testing::Test {
 protected:
-    UiDrawing() { AddUi<Image>(canvas, "backdrop").color = BLACK; }
+    UiDrawing() {
+        AddUi<Image>(canvas, "backdrop").color = BLACK;
+
+        // The first frame has a draw of its own, which only prepares a shader.
+        Draw();
+    }
 
     static Image& AddSquare(SceneObject& parent, Color color, Vec2 offset = {}, float side = 200) {
         auto& square = AddUi<Image>(parent, "square");

@@ -1,6 +1,8 @@
 #include "content/projects/ProjectsEntry.h"
 
 #include "content/theme/Theme.h"
+#include "engine/assets/Config.h"
+#include "game/config/CarUIData.h"
 #include "game/projects/IdleSceneTutorialNextProject.h"
 #include "game/projects/UIProjectButtons.h"
 #include "game/projects/UiNextProjectPanel.h"
@@ -12,6 +14,12 @@ void AddProjectsButton(SceneObject& place) {
     const ButtonView view = AddMenuButton(place, "UIProjectOpenButton", "icons/car_white",
                                           "PROJECTS", Tone::Blue, Fill());
     view.button.Object().Add<game::UIProjectOpenButton>().button = view.button;
+
+    // Reading all the portraits at once would stall the popup's first frame.
+    for (const auto& portrait :
+         engine::LoadConfig<game::CarUIData>(game::CarUIData::FILE).carSprites) {
+        portrait.Preload();
+    }
 }
 
 SceneObject& AddOffer(SceneObject& place) {

@@ -25,6 +25,9 @@ public:
     /// In canvas units, which are the pixels of its file.
     [[nodiscard]] Vec2 Size() const;
 
+    /// Reads the file now, so that the frame that first shows it need not.
+    void Preload() const;
+
     auto operator<=>(const Sprite&) const = default;
 
 private:

@@ -20,7 +20,13 @@ std::optional<ScissorBox> ToScissor(const std::optional<Rect2>& clip) {
 
 } // namespace
 
-UiPainter::UiPainter() : _stream({2, 2, 4, 2}) {}
+UiPainter::UiPainter() : _stream({2, 2, 4, 2}) {
+    // Plain shapes are rare. An invisible one has their shader built with the first frame, and not
+    // while the first popup opens.
+    const Color clear{0, 0, 0, 0};
+    const Corner speck[] = {{{0, 0}, {}, clear}, {{2, 0}, {}, clear}, {{0, 2}, {}, clear}};
+    Add({}, speck);
+}
 
 void UiPainter::Add(const Brush& brush, std::span<const Corner> corners) {
     if (corners.size() < 3) {
