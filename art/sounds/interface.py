@@ -69,7 +69,7 @@ SOUNDS = [
     Sound("chest_open", chest_open),
     Sound("upgrade", upgrade),
     Sound("tuning", tuning),
-    Sound("slot_machine_part_1", reel_spin, loudness=-20),
-    Sound("slot_machine_part_2", reel_stop),
+    Sound("slot_machine_spin", reel_spin, loudness=-20),
+    Sound("slot_machine_stop", reel_stop),
     Sound("slot_machine_single", lambda: tap(1047, 0.06), loudness=-23),
 ]
