@@ -7,6 +7,7 @@
 #include <string>
 
 #include <ft2build.h>
+#include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include <raqm.h>
 
@@ -51,6 +52,26 @@ std::filesystem::path FindFontFile(std::string_view name) {
 
 Vec2 ToEms(FT_Pos x, FT_Pos y) {
     return Vec2(x, y) / static_cast<float>(UNITS_PER_EM);
+}
+
+float AdvanceOf(FT_Face face, unsigned glyph) {
+    // From 16.16 fixed point to FreeType's usual 26.6.
+    constexpr int EXTRA_BITS = 10;
+
+    FT_Fixed advance = 0;
+    FT_Get_Advance(face, glyph, LOAD_FLAGS, &advance);
+    return ToEms(advance >> EXTRA_BITS, 0).x;
+}
+
+/// Centres a digit in the width of a zero and takes the kerning off the signs between digits.
+/// The font's own "tnum" is not used, because raqm 0.7 leaks every feature that it is given.
+void SpaceAsInTable(ShapedGlyph& glyph, char32_t character, FT_Face face) {
+    if (character >= U'0' && character <= U'9') {
+        glyph.advance = AdvanceOf(face, FT_Get_Char_Index(face, U'0'));
+        glyph.offset.x = (glyph.advance - AdvanceOf(face, glyph.id.index)) / 2.0F;
+    } else if (std::u32string_view(U" $+-.,:/").find(character) != std::u32string_view::npos) {
+        glyph.advance = AdvanceOf(face, glyph.id.index);
+    }
 }
 
 /// A chord strays from its curve by an eighth of the second derivative times its step squared.
@@ -212,10 +233,6 @@ std::vector<ShapedGlyph> FontLibrary::Shape(std::u32string_view line, const Text
         raqm_set_freetype_face_range(shaper.get(), _faces->Open(faces[i]), i, 1);
     }
 
-    if (style.tabularDigits) {
-        raqm_add_font_feature(shaper.get(), "tnum", -1);
-    }
-
     std::size_t count = 0;
     const raqm_glyph_t* shaped =
         raqm_layout(shaper.get()) ? raqm_get_glyphs(shaper.get(), &count) : nullptr;
@@ -227,6 +244,10 @@ std::vector<ShapedGlyph> FontLibrary::Shape(std::u32string_view line, const Text
                           .character = glyph.cluster,
                           .offset = ToEms(glyph.x_offset, glyph.y_offset),
                           .advance = ToEms(glyph.x_advance, 0).x});
+
+        if (style.tabularDigits) {
+            SpaceAsInTable(glyphs.back(), line[glyph.cluster], glyph.ftface);
+        }
     }
 
     return glyphs;
