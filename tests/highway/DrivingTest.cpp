@@ -180,6 +180,33 @@ TEST(HighwayTraffic, ChangesOnlyToALaneOnItsOwnSide) {
     EXPECT_EQ(car.currentLane, &HighwayDrive::Lane(1));
 }
 
+TEST(ScoredRun, ANearMissIsACarPassedWithinReachAtSpeed) {
+    const struct {
+        float kmh;
+        float sideways;
+        int nearMisses;
+    } cases[] = {{150, -2.4F, 1}, {150, 2.4F, 1}, {150, -3.4F, 0}, {40, -2.4F, 0}};
+
+    for (const auto& [kmh, sideways, nearMisses] : cases) {
+        SCOPED_TRACE(testing::Message() << kmh << " km/h, " << sideways << " m");
+        HighwayDrive drive;
+        Vexar_Player& player = *drive.player;
+        drive.Run(8, [&] { drive.Hold(kmh); });
+
+        engine::SceneObject& other = drive.AddTraffic(1, 100, 0).Object();
+        drive.Run(HighwayDrive::FRAME);
+        other.SetPosition(drive.Position() + Vec3{sideways, -0.3F, 0});
+        player.CheckNearMiss();
+        EXPECT_EQ(player.nearMisses, 0) << "it counts once the car is left behind";
+
+        drive.Run(1);
+        player.CheckNearMiss();
+        player.CheckNearMiss();
+        EXPECT_EQ(player.nearMisses, nearMisses);
+        EXPECT_EQ(player.score, 100 * nearMisses);
+    }
+}
+
 TEST(ScoredRun, AHardCrashEndsItPaysOnceAndKeepsTheBestScore) {
     for (const int stored : {0, 5000}) {
         HighwayDrive drive;

@@ -2,6 +2,8 @@
 #include <regex>
 #include <thread>
 
+#include <SDL2/SDL.h>
+#include <nlohmann/json.hpp>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -181,6 +183,33 @@ TEST_P(Killed, TheGameStartsAgainWithAllThatItHadSaved) {
 }
 INSTANTIATE_TEST_SUITE_P(Times, Killed, testing::Values(8));
 INSTANTIATE_TEST_SUITE_P(DISABLED_Soak, Killed, testing::Values(200));
+
+using Background = Scenario;
+
+TEST_F(Background, SavesTheDistanceAndTheGameGoesOnWhereItStopped) {
+    Launch("Idle", SkipTuningTutorial);
+    game->Step(3);
+    const float distance = Miles().distance;
+    const std::int64_t frame = engine::Time::FrameCount();
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event leave{.type = SDL_APP_WILLENTERBACKGROUND};
+    SDL_PushEvent(&leave);
+
+    const std::jthread phone([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_Event comeBack[] = {{.type = SDL_APP_DIDENTERFOREGROUND}, {.type = SDL_QUIT}};
+        SDL_PeepEvents(comeBack, std::ssize(comeBack), SDL_ADDEVENT, 0, 0);
+    });
+    game->App().Run();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+
+    EXPECT_EQ(engine::Time::FrameCount(), frame + 1);
+    const auto stored =
+        engine::PerRun<engine::Preferences>().GetString(game::MilesSavable::STORE_KEY);
+    EXPECT_GT(distance, 0);
+    EXPECT_FLOAT_EQ(nlohmann::json::parse(stored).at("_value").at("distance"), distance);
+}
 
 using Damage = std::string (*)(const std::string&);
 
