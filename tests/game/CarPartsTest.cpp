@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/assets/JsonReader.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Runtime.h"
@@ -96,6 +98,28 @@ TEST_F(CarParts, AnEmptyCellIsNoDependency) {
 
     EXPECT_EQ(row.price, 1200);
     EXPECT_EQ(row.dependenceOnId, "");
+}
+
+TEST_F(CarParts, AShopRowMustRaiseAnUpgradeAndCostNothingBelowZero) {
+    const struct {
+        const char *row, *message;
+    } cases[] = {
+        {R"({"id": "hood", "price": 10})",
+         "tuning.json: list[0]: expected an upgrade type other than None"},
+        {R"({"id": "hood", "price": 10, "upgradeType": "None"})", "expected an upgrade type"},
+        {R"({"id": "hood", "price": -1, "upgradeType": "Power"})", "expected a price of 0 or more"},
+    };
+    const auto read = [](const std::string& text) {
+        TuningConfig rows;
+        const auto document = engine::Json::Parse(text);
+        engine::Deserialize(
+            engine::JsonReader(document, engine::JsonDialect::Config, "tuning.json"), rows);
+    };
+
+    for (const auto& one : cases) {
+        EXPECT_THAT([&] { read(fmt::format(R"({{"list": [{}]}})", one.row)); },
+                    testing::ThrowsMessage<engine::JsonError>(testing::HasSubstr(one.message)));
+    }
 }
 
 TEST_F(CarParts, TrafficDoesNotRepeatOneCarTooOften) {

@@ -18,6 +18,7 @@ using engine::Vec2;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr Vec2 ROAD{270, 540};
 constexpr int TUNING_TUTORIAL = 2;
@@ -153,6 +154,25 @@ TEST_F(Tuning, TheShopSellsOnlyWhatIsAffordableUnblockedAndNotYetBought) {
     EXPECT_EQ(Project().raceRating, 2);
     EXPECT_EQ(Miles().distance, miles);
     EXPECT_EQ(game->Text("UiTuningSlider/counter"), "25%");
+}
+
+TEST_F(Tuning, APurchaseThatFailsLeavesTheCarAndTheMoneyAsTheyWere) {
+    expectsErrors = true;
+    Start("Idle", SkipTuningTutorial);
+    SetMoney(1000);
+
+    // A row that names no upgrade; the config reader refuses such a row from a file.
+    game::TuningItemConfig row;
+    row.id = "body_paint";
+    row.price = 80;
+    Service<game::CarTuningService>().Unlock(row.id, row);
+    game->Step(1);
+
+    EXPECT_THAT(game->Errors(), Not(IsEmpty()));
+    EXPECT_THAT(Project().SelectedTuning, IsEmpty());
+    EXPECT_THAT(Project().ownedTuning, IsEmpty());
+    EXPECT_EQ(Money(), 1000);
+    EXPECT_THAT(Journal(), Not(HasSubstr("car_tuning_bought")));
 }
 
 /// Each letter is something that falls due: a Chest, the Race tutorial or the Tuning tutorial.

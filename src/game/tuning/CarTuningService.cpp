@@ -57,8 +57,8 @@ engine::Task<> CarTuningService::Unlock(std::string slotId, const TuningItemConf
         co_return;
     }
 
-    _analyticsService.CarTuningBought(_carIndex, attachments.GetTuningIndex(slotId));
     Grant(slotId, slot->GetDefaultBuyId(), config);
+    _analyticsService.CarTuningBought(_carIndex, attachments.GetTuningIndex(slotId));
     Pay(config.price);
 
     _carService.CamerasSwitcher()->TurnOn(slotId);
@@ -72,9 +72,10 @@ engine::Task<> CarTuningService::Unlock(std::string slotId, const TuningItemConf
 
 void CarTuningService::Grant(const std::string& slotId, const std::string& variantId,
                              const TuningItemConfig& config) {
+    // First, so that a row which names no upgrade stops the purchase before the car has the part.
+    _carUpgrades.Increase(config.upgradeType, config.upgradeValue);
     CurrentCar().SetTuning(slotId, variantId);
     CurrentCar().AddNewTuning({slotId, variantId, false});
-    _carUpgrades.Increase(config.upgradeType, config.upgradeValue);
 
     _saveService.SaveData(_carSavable);
     _carSavable.NotifyChanges();

@@ -33,7 +33,8 @@ public:
     [[nodiscard]] int CountBought(const TuningConfig& rows) const;
 
     /// Everything is paid and saved when the call returns; the task ends as the part appears.
-    /// Whether the player may buy it is for the caller to check.
+    /// Whether the player may buy it is for the caller to check. A purchase that fails leaves the
+    /// car and the money as they were.
     engine::Task<> Unlock(std::string slotId, const TuningItemConfig& config);
 
 private:

@@ -1,5 +1,7 @@
 #include "game/tuning/TuningConfig.h"
 
+#include <stdexcept>
+
 namespace game {
 
 void TuningItemConfig::Parse(const core::SpreadsheetLine& spreadsheetData) {
@@ -10,6 +12,15 @@ void TuningItemConfig::Parse(const core::SpreadsheetLine& spreadsheetData) {
         if (*text == "0") {
             text->clear();
         }
+    }
+}
+
+void TuningItemConfig::AfterRead() const {
+    if (upgradeType == UpgradeType::None) {
+        throw std::invalid_argument("expected an upgrade type other than None");
+    }
+    if (price < 0) {
+        throw std::invalid_argument("expected a price of 0 or more");
     }
 }
 

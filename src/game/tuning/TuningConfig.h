@@ -13,6 +13,9 @@ namespace game {
 struct TuningItemConfig final : core::BindableConfigAsset<TuningItemConfig> {
     void Parse(const core::SpreadsheetLine& spreadsheetData) override;
 
+    /// Refuses a row that names no upgrade, or whose price would give money rather than take it.
+    void AfterRead() const;
+
     [[nodiscard]] const engine::Sprite& Icon() const { return icon; }
     [[nodiscard]] const engine::Sprite& IconWhite() const { return iconWhite; }
 
