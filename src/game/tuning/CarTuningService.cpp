@@ -50,7 +50,7 @@ int CarTuningService::CountBought(const TuningConfig& rows) const {
         std::ranges::count_if(rows.List(), [this](const auto& row) { return IsBought(row); }));
 }
 
-engine::Task<> CarTuningService::Unlock(std::string slotId, const TuningItemConfig& config) {
+engine::Task<> CarTuningService::Unlock(std::string slotId, TuningItemConfig config) {
     CarAttachments& attachments = *_carService.Attachments();
     const engine::Handle<ATuningSlot> slot = attachments.Find(slotId);
     if (!slot) {

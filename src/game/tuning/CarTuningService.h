@@ -35,7 +35,7 @@ public:
     /// Everything is paid and saved when the call returns; the task ends as the part appears.
     /// Whether the player may buy it is for the caller to check. A purchase that fails leaves the
     /// car and the money as they were.
-    engine::Task<> Unlock(std::string slotId, const TuningItemConfig& config);
+    engine::Task<> Unlock(std::string slotId, TuningItemConfig config);
 
 private:
     void Grant(const std::string& slotId, const std::string& variantId,
