@@ -2,13 +2,16 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Template.h"
 #include "game/chests/MilesSystem.h"
 #include "game/garage/GarageCamera.h"
 #include "game/race/RatingService.h"
 #include "game/tuning/CarAttachments.h"
 #include "game/tuning/CarTuningService.h"
+#include "game/tuning/shop/CardCashPopup.h"
 #include "game/tuning/shop/UiTuningButtonsGroup.h"
 #include "tests/scenarios/Scenario.h"
+#include "ui/popups/PopupLoaders.h"
 
 namespace scenarios {
 namespace {
@@ -173,6 +176,26 @@ TEST_F(Tuning, APurchaseThatFailsLeavesTheCarAndTheMoneyAsTheyWere) {
     EXPECT_THAT(Project().ownedTuning, IsEmpty());
     EXPECT_EQ(Money(), 1000);
     EXPECT_THAT(Journal(), Not(HasSubstr("car_tuning_bought")));
+}
+
+TEST_F(Tuning, TheFreeCashPopupPaysEachTimeItIsShown) {
+    Start("Idle", SkipTuningTutorial);
+    const auto& loader = *FindComponent<ui::AddressablePopupAssetsLoader>();
+    engine::SceneObject& shown =
+        engine::Instantiate(engine::LoadTemplate("Popups/CardCashPopup"), loader.content.Get(),
+                            &engine::Scenes().ActiveContainer());
+    const int gift = shown.Require<game::GetFreeGardCashButton>().moneyToAdd;
+    SetMoney(0);
+
+    // One popup, shown twice, as a loader that keeps its popups would.
+    for (int showing = 1; showing <= 2; ++showing) {
+        shown.Require<game::CardCashPopup>().Show({});
+        Press("GetFreeGardCashButton");
+        game->Tap("GetFreeGardCashButton");
+        game->Step(1);
+        EXPECT_FALSE(shown.IsActive());
+        EXPECT_EQ(Money(), static_cast<float>(showing * gift));
+    }
 }
 
 /// Each letter is something that falls due: a Chest, the Race tutorial or the Tuning tutorial.

@@ -20,6 +20,8 @@ void CardCashPopup::Close() {
 }
 
 void GetFreeGardCashButton::OnEnable() {
+    // The popup's object is enabled each time it is shown, and a popup may be shown again.
+    _isPaid = false;
     button->onClick.Subscribe(this, &GetFreeGardCashButton::AddCashAndClose);
 }
 

@@ -23,7 +23,7 @@ private:
     engine::Handle<core::IAudioService> _audioService;
 };
 
-/// Pays the gift, once, and closes its popup.
+/// Pays the gift, once each time its popup is shown, and closes the popup.
 class GetFreeGardCashButton final : public engine::Component {
 public:
     void Construct(core::ISaveService& saveService) { _saveService = saveService; }
