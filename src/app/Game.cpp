@@ -9,6 +9,10 @@
 #include "content/race/RaceScene.h"
 #include "content/reveal/SlotScene.h"
 #include "content/shell/Shell.h"
+#include "core/ads/IAdsService.h"
+#include "core/analytics/IAnalyticsService.h"
+#include "core/save/AppSavable.h"
+#include "core/save/ISaveService.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,10 +24,20 @@ void BuildBootScene() {
     engine::SceneObject::Create("Bootstrap").Add<Bootstrap>();
 }
 
-/// A playtest that starts in a later scene still gets its videos and its analytics.
-void StandInForBoot(engine::Container& project) {
-    project.Resolve<core::IAdsService>().Init();
-    project.Resolve<core::IAnalyticsService>().Init();
+/// A game launched in a later scene has passed no boot and so met no consent window: as at the
+/// boot, its videos and analytics start only with the player's consent, which must then be stored
+/// already. It looks once that scene has loaded, so that whoever launched it can prepare the store.
+void StandInForBoot(engine::SceneLoader& scenes) {
+    auto& ads = scenes.ProjectContainer().Resolve<core::IAdsService>();
+    scenes.OnSceneLoaded.Subscribe(&ads, [&scenes, &ads] {
+        scenes.OnSceneLoaded.Unsubscribe(&ads);
+
+        engine::Container& project = scenes.ProjectContainer();
+        if (project.Resolve<core::ISaveService>().GetData<core::AppSavable>().IsAcceptedGDPR) {
+            ads.Init();
+            project.Resolve<core::IAnalyticsService>().Init();
+        }
+    });
 }
 
 void SetUpGame() {
@@ -43,7 +57,7 @@ void SetUpGame() {
     scenes.Add("Garage", content::BuildGarageScene);
 
     if (scenes.IndexOf(engine::PerRun<engine::LaunchOptions>().scene) > scenes.IndexOf("Boot")) {
-        StandInForBoot(scenes.ProjectContainer());
+        StandInForBoot(scenes);
     }
 }
 

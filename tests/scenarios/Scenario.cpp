@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "app/Game.h"
+#include "core/save/AppSavable.h"
 #include "demos/Demos.h"
 #include "game/tuning/shop/TuningTutorialData.h"
 
@@ -18,6 +19,10 @@ void Scenario::Launch(const std::string& scene, const std::function<void()>& pre
     const engine::Program program = app::Game();
     const auto setUp = [&] {
         program.setUp();
+        if (!scene.empty()) {
+            // As for a player who has passed the boot and its consent window.
+            Saved<core::AppSavable>().IsAcceptedGDPR = true;
+        }
         if (prepare) {
             prepare();
         }

@@ -25,7 +25,8 @@ protected:
     static constexpr float FAR_AWAY = 1000;
 
     /// Starts the game in `scene` (or at its beginning) on this test's data folder, quitting the
-    /// run before. `prepare` runs before the first scene, to give the player some progress.
+    /// run before. `prepare` runs before the first scene, to give the player some progress. A
+    /// later scene starts as if the player had consented at the boot.
     void Launch(const std::string& scene = "", const std::function<void()>& prepare = nullptr);
     void LaunchDemo(const std::string& name);
     void Quit();

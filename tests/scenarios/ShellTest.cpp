@@ -6,6 +6,7 @@
 #include "content/theme/VideoButtons.h"
 #include "core/consent/UserConsentManager.h"
 #include "core/haptics/IVibrationsService.h"
+#include "core/save/AppSavable.h"
 #include "core/scenes/CurtainService.h"
 #include "core/scenes/ISceneService.h"
 #include "engine/assets/AssetFiles.h"
@@ -116,6 +117,18 @@ TEST_F(Shell, FirstLaunchesStoreAndReportExactlyWhatTheyShould) {
     auto afterTheRoad = Store();
     EXPECT_EQ(afterTheRoad.erase("_Project.IdleFeatures.Economy.Data.MilesSavable"), 1);
     EXPECT_EQ(afterTheRoad, store);
+}
+
+TEST_F(Shell, ALaunchInALaterSceneStartsVideosAndAnalyticsOnlyWithStoredConsent) {
+    for (const bool isAccepted : {false, true}) {
+        SCOPED_TRACE(isAccepted);
+        Launch("Garage", [&] { Saved<core::AppSavable>().IsAcceptedGDPR = isAccepted; });
+        WaitForScene("Garage");
+        game->Step(1);
+
+        EXPECT_EQ(Service<core::IAdsService>().IsRewardedReady(), isAccepted);
+        EXPECT_EQ(Journal().find("app_launch") != std::string::npos, isAccepted);
+    }
 }
 
 TEST_F(Shell, ConsentLinksOpenTheirPagesAndLeaveTheWindow) {
