@@ -347,15 +347,25 @@ TEST_F(Garage, APartFromAChestLightsTheDotAndOnceEquippedStaysOnTheCar) {
     EXPECT_TRUE(Wears("spoiler_ducktail"));
 }
 
-TEST_F(Garage, ALockedFolderEquipsNothing) {
-    Start("Garage", [] { Project().AddNewTuning({"body_paint", "body_paint_sunset"}); });
-
+TEST_F(Garage, APartFromAChestCanBeWornBeforeItsSlotIsBought) {
+    Start("Garage", [] {
+        SkipTuningTutorial();
+        Project().AddNewTuning({"body_paint", "body_paint_sunset"});
+    });
     EXPECT_THAT(game->Text("lockTextMesh").value_or(""), HasSubstr("Body paint"));
-    EXPECT_FALSE(game->CanTap("equipButton"));
 
-    game->Down({100, 730});
-    game->Up();
-    EXPECT_THAT(Project().SelectedTuning, IsEmpty());
+    // Of the folder's tiles, only that of the part which the car owns answers a touch.
+    EXPECT_FALSE(game->CanTap("TuningElement[2]/equipButton"));
+    Press("TuningElement/equipButton");
+    EXPECT_EQ(Project().SelectedTuning.at("body_paint"), "body_paint_sunset");
+    EXPECT_EQ(game->Text("TuningFolderButton/tabButton/title[3]"), "PAINT");
+
+    // Wearing it has bought the slot.
+    Press("backToIdleSceneButton");
+    WaitForScene("Idle");
+    Press("goTuningButton");
+    game->Step(0.5);
+    EXPECT_TRUE(FindComponent<game::UiTuningButtonsGroup>()->buttons[0]->boughtState->IsActive());
 }
 
 TEST_F(Garage, DraggingOrbitsTheCarUnlessItBeginsOnThePanel) {

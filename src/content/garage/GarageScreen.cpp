@@ -36,7 +36,9 @@ constexpr float TAB_PEEK = 90.0F;
 constexpr float TAB_STRIP_HEIGHT = 200.0F;
 constexpr float TAB_STRIP_BOTTOM = FOLDER_HEIGHT - 14;
 constexpr float LOCKED_TAB_OPACITY = 0.45F;
-constexpr float LOCK_COVER_OPACITY = 0.9F;
+constexpr Vec2 LOCK_NOTICE_SIZE{980, 124};
+constexpr float LOCK_NOTICE_OPACITY = 0.85F;
+constexpr float LOCK_ICON = 96.0F;
 
 /// Returns the icon and the title as one group.
 SceneObject& AddTabLook(SceneObject& body, TuningFolderButton& tab, TuningFolderState state,
@@ -73,16 +75,20 @@ void BuildTab(SceneObject& root) {
     RectOf(*tab.notificationGO).Place(anchor::TOP_RIGHT, {4, 14}, {52, 52});
 }
 
-void AddLockCover(SceneObject& root, TuningFolder& folder) {
-    engine::Image& cover = AddImage(root, "lockObject", "skin/rounded", Fill({GAP, GAP, GAP, GAP}),
-                                    palette::INK.WithAlpha(LOCK_COVER_OPACITY));
-    cover.blocksTouches = true;
-    cover.Object().SetActive(false);
-    folder.lockObject = cover.Object();
+/// Above the tabs, clear of the tiles, so that a part won from a chest can still be seen and worn.
+void AddLockNotice(SceneObject& root, TuningFolder& folder) {
+    // From the folder's top to the notice's: past the tab strip, a gap, and the notice itself.
+    const float raise =
+        TAB_STRIP_BOTTOM + TAB_STRIP_HEIGHT - FOLDER_HEIGHT + TILE_GAP + LOCK_NOTICE_SIZE.y;
+    engine::Image& notice =
+        AddImage(root, "lockObject", "skin/rounded", At(anchor::TOP, {0, raise}, LOCK_NOTICE_SIZE),
+                 palette::INK.WithAlpha(LOCK_NOTICE_OPACITY));
+    notice.Object().SetActive(false);
+    folder.lockObject = notice.Object();
 
-    AddIcon(cover.Object(), "lock", "icons/lock", At(anchor::CENTER, {0, 90}, {180, 180}));
-    folder.lockTextMesh = AddLabel(cover.Object(), "lockTextMesh", "", PARAGRAPH.WithSize(46),
-                                   At(anchor::CENTER, {0, -100}, {760, 160}));
+    AddIcon(notice.Object(), "lock", "icons/lock", At(anchor::LEFT, {GAP, 0}, Vec2(LOCK_ICON)));
+    folder.lockTextMesh = AddLabel(notice.Object(), "lockTextMesh", "", PARAGRAPH.WithSize(36),
+                                   Fill({LOCK_ICON + 2 * GAP, GAP / 2, GAP, GAP / 2}));
     folder.prefix = "Buy <color=#FFD23C>";
     folder.suffix = "</color> in the Tuning shop to open this folder";
 }
@@ -109,7 +115,7 @@ void BuildFolder(SceneObject& root) {
     folder.scrollView = scroll.Object();
     folder.scrollViewContent = scroll.content->Object();
 
-    AddLockCover(root, folder);
+    AddLockNotice(root, folder);
 }
 
 void AddHeader(SceneObject& root) {

@@ -1,6 +1,5 @@
 #include "game/garage/TuningFolder.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
@@ -47,11 +46,6 @@ void TuningFolder::OpenCloseFolder(float alpha, bool enable) const {
 void TuningFolder::LockFolder() const {
     lockObject->SetActive(true);
     lockTextMesh->text = prefix + _item.slot->config->description + suffix;
-
-    // Equipping a variant that came from a chest would buy the slot for nothing.
-    for (const auto& tile : _tuningElements) {
-        tile->button->SetInteractable(false);
-    }
 }
 
 bool TuningFolder::FolderHasNotifiers() const {

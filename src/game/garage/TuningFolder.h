@@ -33,7 +33,8 @@ public:
     void OpenFolder() const { OpenCloseFolder(1, true); }
     void CloseFolder() const { OpenCloseFolder(0, false); }
 
-    /// For a slot that has not been bought: says so, and lets no tile be equipped.
+    /// For a slot that has not been bought: says so. The parts that the car owns from chests can
+    /// still be worn, and wearing one gives the slot a selection, which counts as bought.
     void LockFolder() const;
 
     [[nodiscard]] bool FolderHasNotifiers() const;
