@@ -74,27 +74,30 @@ BOOST_DESCRIBE_STRUCT(Chest, (BindableConfigAsset<Chest>), (level, time, name, r
 
 struct Chests : ConfigAssetTypedGroup<Chest> {};
 
-TEST_F(Helpers, ACellBindsAsFarAsItConverts) {
+TEST_F(Helpers, ACellBindsAsFarAsItConvertsAndReportsTheRest) {
     const struct {
         const char* cell;
         int level;
         float time;
         Rarity rarity;
+        int refused;
     } cases[] = {
-        {"", 0, 0, Rarity::Common},        {"2.0", 2, 2, Rarity::VeryRare},
-        {"3.5", 9, 3.5F, Rarity::Common},  {"1,5", 15, 15, Rarity{15}},
-        {" ($5) ", -5, -5, Rarity{-5}},    {"1e10", 9, 1e10F, Rarity::Common},
-        {"Rare", 9, 9, Rarity::Rare},      {"rare", 9, 9, Rarity::Common},
-        {"5 miles", 9, 9, Rarity::Common},
+        {"", 0, 0, Rarity::Common, 0},         {"2.0", 2, 2, Rarity::VeryRare, 0},
+        {"3.5", 9, 3.5F, Rarity::Common, 2},   {"1,5", 15, 15, Rarity::Common, 1},
+        {" ($5) ", -5, -5, Rarity::Common, 1}, {"1e10", 9, 1e10F, Rarity::Common, 2},
+        {"Rare", 9, 9, Rarity::Rare, 2},       {"rare", 9, 9, Rarity::Common, 3},
+        {"5 miles", 9, 9, Rarity::Common, 3},
     };
 
-    for (const auto& [cell, level, time, rarity] : cases) {
+    for (const auto& [cell, level, time, rarity, refused] : cases) {
+        const engine::LogRecorder errors(engine::LogLevel::Error);
         Chest chest;
         chest.Parse(
             {{{"level", cell}, {"Time", cell}, {"time", cell}, {"rarity", cell}, {"name"}}});
         EXPECT_EQ(std::tie(chest.level, chest.time, chest.rarity), std::tie(level, time, rarity))
             << cell;
         EXPECT_EQ(chest.name, "0");
+        EXPECT_EQ(errors.Count(fmt::format("\"{}\" is not", cell)), refused) << cell;
     }
     EXPECT_EQ(log.Count("cannot find field/property = Time"), std::ssize(cases));
 }

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -36,12 +37,13 @@ TEST(CsvParser, SplitsALineIntoCells) {
     }
 }
 
-TEST(CsvParser, TakesAnyLineBreakAndShortRows) {
-    const auto page = CsvParser::ParseCsv("id,level,time\r\na,1,30\rb,2\n").value();
+TEST(CsvParser, TakesAnyLineBreakShortRowsAndBlankLines) {
+    const auto page = CsvParser::ParseCsv("id,level,time\r\na,1,30\r\n\r , \nb,2\n,,\n").value();
 
     ASSERT_EQ(page.rows.size(), 2);
     EXPECT_EQ(page.Find("a")->cells.back(), (core::SpreadsheetLine::Cell{"time", "30"}));
     EXPECT_EQ(page.Find("b")->cells.size(), 1);
+    EXPECT_EQ(page.Find("b")->line, 5);
 }
 
 TEST(CsvParser, RandomBytesNeverCrashItOrTheBinder) {
@@ -82,6 +84,15 @@ protected:
 
     void TearDown() override { unsetenv("MILEPOST_ASSETS"); }
 
+    /// Every file of the configs, by its path.
+    [[nodiscard]] std::map<std::string, std::string> ConfigFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& file : fs::recursive_directory_iterator(assets.File("config"))) {
+            files[file.path()] = assets.Read(fs::relative(file.path(), assets.Path()));
+        }
+        return files;
+    }
+
     void SetHost(const std::string& host) const {
         assets.Write("config/spreadsheet.json", engine::ConfigText(SpreadsheetSettings{host}));
     }
@@ -117,35 +128,82 @@ TEST_F(SheetSync, AChestRowThatIsNewIsAppended) {
     EXPECT_EQ(last.rvReward, game::LootRarity::Epic);
 }
 
-TEST_F(SheetSync, AnyErrorLeavesTheFilesAlone) {
+TEST_F(SheetSync, ABlankLineIsNoRow) {
+    const auto chests = [] {
+        return engine::ReadConfig<game::ChestsConfigAssets>("chests").List();
+    };
+    const std::size_t count = chests().size();
+
+    SyncFromWeb("chests", "id,freeReward\n\nLevel_01,Epic\n,\n \n");
+
+    EXPECT_EQ(chests().size(), count);
+    EXPECT_EQ(chests().front().freeReward, game::LootRarity::Epic);
+}
+
+TEST_F(SheetSync, AnyErrorNamesItsPlaceAndLeavesEveryFileAlone) {
     const struct {
-        std::string page;
+        std::string table, page;
         int status;
         std::string message;
     } cases[] = {
-        {"id,price\nspoiler,1\n", 404, "404"},
-        {"id,price\nspoiler,1\nspoiler,2\n", 200, "repeated"},
-        {"id,price\nspoiler,1\nhood,2,3\n", 200, "3 cells"},
-        {"id,price\nspoiler,1\nhood,\"2\n", 200, "left open"},
-        {"\nspoiler,1\n", 200, "Missed csv keys"},
-        {"id,price,prize\nspoiler,1,2\n", 200, "prize"},
+        {"tuning", "id,price\nspoiler,1\n", 404, "404"},
+        {"tuning", "id,price\nspoiler,1\nspoiler,2\n", 200,
+         "Line 3: the row id \"spoiler\" is repeated"},
+        {"tuning", "id,price\nspoiler,1\nhood,2,3\n", 200, "Line 3: the row \"hood\" has 3 cells"},
+        {"tuning", "id,price\nspoiler,1\nhood,\"2\n", 200, "Line 3: a quote is left open"},
+        {"tuning", "\nspoiler,1\n", 200, "Line 1: Missed csv keys"},
+        {"tuning", "id,price,prize\nspoiler,1,2\n", 200,
+         "Line 2, column prize: CSV binding cannot find field/property = prize"},
+        {"tuning", "id,price\nspoiler,12O0\n", 200, R"(Line 2, column price: "12O0" is not)"},
+        {"tuning", "id,upgradeType\nspoiler,Powr\n", 200, R"(Line 2, column upgradeType: "Powr")"},
+        {"tuning", "id,upgradeType\nspoiler,9\n", 200, R"(Line 2, column upgradeType: "9")"},
+        {"tuning", "id,icon\nspoiler,slots/hood\n", 200, "Line 2, column icon:"},
+        {"chests", "id,freeReward\nLevel_01,Rare\n,Epic\n", 200, "Line 3: the row has no id"},
+        {"chests", "id,freeReward,id\nLevel_01,Rare,Level_99\n", 200, "Line 2, column id:"},
+        {"races", "id,cash\nLevel_01,2000\nLevel_02,12.5\n", 200, R"(Line 3, column cash: "12.5")"},
+        {"races", "id,distanceArray\nLevel_01,0.2;O.3\n", 200,
+         R"(Line 2, column distanceArray: "O.3")"},
+        {"upgrades", "id,staminaBase\ndart,8\npebble,fast\n", 200,
+         R"(Line 3, column staminaBase: "fast")"},
+        {"upgrades", "id,staminaBase\ndart,8\npebble,0\n", 200,
+         "Line 3: expected stamina times above 0"},
     };
-    const std::string before = assets.Read("config/projects/pebble/tuning.json");
+    const std::map<std::string, std::string> before = ConfigFiles();
     const auto refuses = [](const std::string& message) {
         return testing::ThrowsMessage<SheetError>(HasSubstr(message));
     };
 
     for (const auto& one : cases) {
-        EXPECT_THAT([&] { SyncFromWeb("tuning", one.page, one.status); }, refuses(one.message));
+        EXPECT_THAT([&] { SyncFromWeb(one.table, one.page, one.status); }, refuses(one.message));
     }
     SetHost("http://127.0.0.1:1");
     EXPECT_THAT([&] { SyncFromWeb("tuning", ""); }, refuses("Error downloading CSV"));
 
-    EXPECT_EQ(assets.Read("config/projects/pebble/tuning.json"), before);
+    SetHost(server.Host());
+    EXPECT_TRUE(ConfigFiles() == before) << "A config file was written";
 }
 
-TEST_F(SheetSync, APageThatTheGameWouldRefuseIsNotWritten) {
-    EXPECT_THROW(SyncFromWeb("upgrades", "id,staminaBase\npebble,0\n"), engine::JsonError);
+TEST_F(SheetSync, AnEmptyListCellIsRefusedAndAMissingOneKeepsTheList) {
+    const auto race = [] {
+        return engine::ReadConfig<game::RaceLevelConfigGroup>("projects/pebble/races").Get(1);
+    };
+    const std::vector<float> times = race().timeSec;
+    const std::string before = assets.Read("config/projects/pebble/races.json");
+
+    for (const std::string cell : {"", " ", ";", "\" ; \""}) {
+        EXPECT_THAT(
+            [&] { SyncFromWeb("races", "id,cash,timeSecArray\nLevel_02,1," + cell + "\n"); },
+            testing::ThrowsMessage<SheetError>(HasSubstr("Line 2, column timeSecArray:")))
+            << cell;
+    }
+    EXPECT_EQ(assets.Read("config/projects/pebble/races.json"), before);
+
+    SyncFromWeb("races", "id,cash,timeSecArray\nLevel_02,1\n");
+    EXPECT_EQ(race().cash, 1);
+    EXPECT_EQ(race().timeSec, times);
+
+    SyncFromWeb("races", "id,timeSecArray\nLevel_02,30;;12;\n");
+    EXPECT_THAT(race().timeSec, testing::ElementsAre(30, 12));
 }
 
 TEST_F(SheetSync, TheSamplePagesChangeNothing) {

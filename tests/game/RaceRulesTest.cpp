@@ -45,11 +45,13 @@ TEST(RaceClock, RoundsToTheNearestSecondAndCarriesIntoTheMinutes) {
     EXPECT_EQ(RaceTimerView::FormatClock(0.3F), "00:00");
 }
 
-TEST(RaceLevelConfig, ASheetRowReplacesTheListsAndSkipsStrayPieces) {
+TEST(RaceLevelConfig, ASheetRowReplacesTheListsAndReportsStrayPieces) {
+    const engine::LogRecorder log(engine::LogLevel::Error);
     RaceLevelConfig race;
     race.timeSec = {99};
     race.Parse({{{"timeSecArray", "30;x;;10"}, {"distanceArray", "0.5; 1"}, {"cash", "1,500"}}});
 
+    EXPECT_THAT(log.Errors(), ElementsAre(R"(Column timeSecArray: "x" is not a number)"));
     EXPECT_THAT(race.timeSec, ElementsAre(30, 10));
     EXPECT_THAT(race.distance, ElementsAre(0.5F, 1));
     EXPECT_EQ(race.cash, 1500);

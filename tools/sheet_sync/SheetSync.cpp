@@ -5,6 +5,8 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "devtools/sheets/SpreadSheetParsers.h"
 #include "devtools/sheets/SpreadsheetSyncer.h"
 #include "engine/assets/AssetFiles.h"
@@ -164,8 +166,8 @@ std::vector<std::string> Sync(const Request& request) {
 
     devtools::SheetFiller& filler = request.csvFile.empty() ? FillFromWeb(files, request)
                                                             : FillFromFile(files, request.csvFile);
-    if (!log.Errors().empty()) {
-        throw SheetError("Nothing was changed: " + log.Errors().front());
+    if (const std::vector<std::string> errors = log.Errors(); !errors.empty()) {
+        throw SheetError(fmt::format("Nothing was changed:\n{}", fmt::join(errors, "\n")));
     }
 
     for (auto& row : filler.createdAssets) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "core/binding/DataBinder.h"
@@ -15,6 +17,9 @@ public:
     [[nodiscard]] virtual const std::string& Id() const = 0;
     virtual void SetId(std::string id) = 0;
     virtual void Parse(const SpreadsheetLine& spreadsheetData) = 0;
+
+    /// What the game would refuse in the config as it now stands; none when it would take it.
+    [[nodiscard]] virtual std::optional<std::string> Refusal() const = 0;
 };
 
 /// The base of a config `T` whose described fields are named like the sheet's columns. Override
@@ -30,6 +35,17 @@ public:
 
     void Parse(const SpreadsheetLine& spreadsheetData) override {
         DataBinder::Bind(static_cast<T&>(*this), spreadsheetData);
+    }
+
+    [[nodiscard]] std::optional<std::string> Refusal() const final {
+        if constexpr (requires(const T& config) { config.AfterRead(); }) {
+            try {
+                static_cast<const T&>(*this).AfterRead();
+            } catch (const std::invalid_argument& refusal) {
+                return refusal.what();
+            }
+        }
+        return std::nullopt;
     }
 
     std::string id;

@@ -66,4 +66,20 @@ std::optional<int> ParseInt(std::string_view text) {
     return isWhole ? std::optional(static_cast<int>(*number)) : std::nullopt;
 }
 
+void ReportRow(const SpreadsheetLine& row, std::string_view problem) {
+    if (row.line > 0) {
+        engine::LogError("Line {}: {}", row.line, problem);
+    } else {
+        engine::LogError("{}", problem);
+    }
+}
+
+void ReportCell(const SpreadsheetLine& row, std::string_view column, std::string_view problem) {
+    if (row.line > 0) {
+        engine::LogError("Line {}, column {}: {}", row.line, column, problem);
+    } else {
+        engine::LogError("Column {}: {}", column, problem);
+    }
+}
+
 } // namespace core::DataBinder

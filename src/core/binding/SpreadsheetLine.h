@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -15,6 +16,12 @@ struct SpreadsheetLine {
         bool operator==(const Cell&) const = default;
     };
 
+    /// The text under `column`; null when the row has no such cell.
+    [[nodiscard]] const std::string* Find(std::string_view column) const {
+        const auto cell = std::ranges::find(cells, column, &Cell::column);
+        return cell != cells.end() ? &cell->text : nullptr;
+    }
+
     /// A repeated column keeps its place and takes the later text.
     void Set(std::string column, std::string text) {
         const auto cell = std::ranges::find(cells, column, &Cell::column);
@@ -26,6 +33,9 @@ struct SpreadsheetLine {
     }
 
     std::vector<Cell> cells;
+
+    /// Where the row stands in its page, the header being line 1; 0 for a row from elsewhere.
+    int line = 0;
 };
 
 } // namespace core

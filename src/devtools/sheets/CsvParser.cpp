@@ -1,5 +1,7 @@
 #include "devtools/sheets/CsvParser.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 
 namespace devtools {
@@ -13,22 +15,44 @@ std::string_view TakeLine(std::string_view& text) {
     return line;
 }
 
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+/// A line of nothing but blanks and commas is no row.
 void AddRow(SpreadsheetPage& page, const std::vector<std::string>& columns,
-            const std::vector<std::string>& cells) {
+            const std::vector<std::string>& cells, int lineNumber) {
+    if (std::ranges::all_of(cells, IsBlank)) {
+        return;
+    }
+
     const std::string& id = cells.front();
+    if (IsBlank(id)) {
+        throw SheetError("the row has no id");
+    }
     if (page.Find(id) != nullptr) {
-        throw SheetError(fmt::format("The row id \"{}\" is repeated", id));
+        throw SheetError(fmt::format("the row id \"{}\" is repeated", id));
     }
     if (cells.size() > columns.size()) {
-        throw SheetError(fmt::format("The row \"{}\" has {} cells, but there are {} columns", id,
+        throw SheetError(fmt::format("the row \"{}\" has {} cells, but there are {} columns", id,
                                      cells.size(), columns.size()));
     }
 
-    core::SpreadsheetLine line;
+    core::SpreadsheetLine line{.line = lineNumber};
     for (std::size_t i = 1; i < cells.size(); ++i) {
         line.Set(columns[i], cells[i]);
     }
     page.rows.push_back({id, std::move(line)});
+}
+
+/// Runs `step`, and puts the line in front of the error that it throws.
+template <class Step>
+auto OnLine(int lineNumber, Step step) {
+    try {
+        return step();
+    } catch (const SheetError& error) {
+        throw SheetError(fmt::format("Line {}: {}", lineNumber, error.what()));
+    }
 }
 
 } // namespace
@@ -46,13 +70,14 @@ std::optional<SpreadsheetPage> CsvParser::ParseCsv(std::string_view csvContent) 
 
     const std::string_view header = TakeLine(csvContent);
     if (header.empty()) {
-        engine::LogError("Missed csv keys");
+        engine::LogError("Line 1: Missed csv keys");
         return std::nullopt;
     }
 
-    const std::vector<std::string> columns = ParseCsvLine(header);
-    while (!csvContent.empty()) {
-        AddRow(page, columns, ParseCsvLine(TakeLine(csvContent)));
+    const std::vector<std::string> columns = OnLine(1, [header] { return ParseCsvLine(header); });
+    for (int lineNumber = 2; !csvContent.empty(); ++lineNumber) {
+        const std::string_view line = TakeLine(csvContent);
+        OnLine(lineNumber, [&] { AddRow(page, columns, ParseCsvLine(line), lineNumber); });
     }
     return page;
 }
@@ -74,7 +99,7 @@ std::vector<std::string> CsvParser::ParseCsvLine(std::string_view line) {
     }
 
     if (isQuoted) {
-        throw SheetError(fmt::format("A quote is left open in the line: {}", line));
+        throw SheetError(fmt::format("a quote is left open in: {}", line));
     }
     return cells;
 }

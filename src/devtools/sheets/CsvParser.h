@@ -32,7 +32,8 @@ public:
 namespace CsvParser {
 
 /// The first line names the columns; when it is empty an error is logged and there is no page.
-/// Throws SheetError for a repeated id, a row longer than the header and an unclosed quote.
+/// A line of blank cells is skipped. Throws SheetError, naming the line, for a row without an id,
+/// a repeated id, a row longer than the header and an unclosed quote.
 [[nodiscard]] std::optional<SpreadsheetPage> ParseCsv(std::string_view csvContent);
 
 /// Cells are not trimmed. Inside quotes a comma is text and a doubled quote is one quote.

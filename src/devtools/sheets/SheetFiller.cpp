@@ -29,6 +29,14 @@ std::vector<IDataBindable*> Gather(const std::vector<ConfigAsset>& assets) {
     return configs;
 }
 
+/// Binds the row, and reports under its line what the game would refuse in the config.
+void Fill(IDataBindable& config, const core::SpreadsheetLine& row) {
+    config.Parse(row);
+    if (const std::optional<std::string> refusal = config.Refusal()) {
+        core::DataBinder::ReportRow(row, *refusal);
+    }
+}
+
 } // namespace
 
 void SheetFiller::LogProgress(std::string_view text) const {
@@ -56,14 +64,14 @@ void SheetFiller::FillSingleType(const SpreadsheetPage& page, core::IConfigAsset
     for (const auto& [id, line] : page.rows) {
         if (const auto member = members.find(id); member != members.end()) {
             LogProgress("Updating asset with key: " + id);
-            member->second->Parse(line);
+            Fill(*member->second, line);
             continue;
         }
 
         LogProgress("Missing asset for key: " + id + ", creating new one.");
         IDataBindable& created = *createdAssets.emplace_back(typedTable->CreateSubAsset());
         created.SetId(id);
-        created.Parse(line);
+        Fill(created, line);
     }
 }
 
@@ -74,7 +82,7 @@ void SheetFiller::FillDifferentTypes(const SpreadsheetPage& page,
 
     for (IDataBindable* config : configs) {
         if (const core::SpreadsheetLine* line = page.Find(config->Id())) {
-            config->Parse(*line);
+            Fill(*config, *line);
         } else {
             LogProgress("No remote data for key => " + config->Id());
         }
