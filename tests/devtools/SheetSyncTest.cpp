@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -13,6 +14,7 @@
 #include "game/tuning/TuningConfig.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
+#include "tools/sheet_sync/JsonEdit.h"
 #include "tools/sheet_sync/SheetSync.h"
 
 namespace devtools {
@@ -72,6 +74,26 @@ TEST(CsvParser, RandomBytesNeverCrashItOrTheBinder) {
     EXPECT_GT(boundRows, 1000);
 }
 
+TEST(JsonEdit, RewritesOnlyWhatChangedInTheFilesOwnStyle) {
+    const struct {
+        std::string text, before, after, edited;
+    } cases[] = {
+        {"{\n\t\"a\": 1,\n\t\"b\": [1, 2]\n}\n", R"({"a": 1, "b": [1, 2]})",
+         R"({"a": 1, "b": [1, 2, 3]})", "{\n\t\"a\": 1,\n\t\"b\": [1, 2, 3]\n}\n"},
+        {"{\r\n  \"a\": 1.50,\r\n  \"b\": 2\r\n}", R"({"a": 1.5, "b": 2, "c": {}})",
+         R"({"a": 1.5, "b": 3, "c": {"d": 7}})",
+         "{\r\n  \"a\": 1.50,\r\n  \"b\": 3,\r\n  \"c\": {\r\n    \"d\": 7\r\n  }\r\n}"},
+        {R"({"a": [{"b": 1}]})", R"({"a": [{"b": 1}]})", R"({"a": [{"b": 1}, {"b": 2}]})",
+         "{\"a\": [\n    {\n        \"b\": 1\n    },\n    {\n        \"b\": 2\n    }\n]}"},
+    };
+    for (const auto& [text, before, after, edited] : cases) {
+        EXPECT_EQ(
+            sheet_sync::EditJsonText(text, engine::Json::Parse(before), engine::Json::Parse(after)),
+            edited)
+            << text;
+    }
+}
+
 /// Works on a copy of the configs, with a server on loopback as the spreadsheet's host.
 class SheetSync : public testing::Test {
 protected:
@@ -119,13 +141,55 @@ TEST_F(SheetSync, AChangedPriceReachesTheFileThatTheGameReads) {
     EXPECT_EQ(std::ranges::find(rows, "spoiler", &game::TuningItemConfig::id)->price, 1234);
 }
 
+TEST_F(SheetSync, AChangedCellChangesOnlyItsLine) {
+    const struct {
+        std::string table, file, page, line;
+    } cases[] = {
+        {"chests", "chests", "id,rvUpgradeValue\nLevel_02,7\n", R"(      "rvUpgradeValue": 7)"},
+        {"races", "projects/pebble/races", "id,timeSecArray\nLevel_02,20;16;23\n",
+         R"(            "timeSec": [20.0, 16.0, 23.0],)"},
+        {"tuning", "projects/pebble/tuning", "id,price\nspoiler,\"1,234\"\n",
+         R"(      "price": 1234,)"},
+        {"upgrades", "projects/dart/upgrades", "id,speedStep\ndart,2.5\n",
+         R"(  "speedStep": 2.5,)"},
+    };
+    const auto lines = [this](const std::string& file) {
+        std::vector<std::string> lines;
+        std::istringstream text(assets.Read("config/" + file + ".json"));
+        for (std::string line; std::getline(text, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    };
+
+    for (const auto& one : cases) {
+        const std::vector<std::string> before = lines(one.file);
+        EXPECT_EQ(SyncFromWeb(one.table, one.page).size(), 1) << one.table;
+
+        const std::vector<std::string> after = lines(one.file);
+        ASSERT_EQ(after.size(), before.size()) << one.table;
+        std::vector<std::string> changed;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i] != before[i]) {
+                changed.push_back(after[i]);
+            }
+        }
+        EXPECT_THAT(changed, testing::ElementsAre(one.line)) << one.table;
+    }
+}
+
 TEST_F(SheetSync, AChestRowThatIsNewIsAppended) {
+    const std::string before = assets.Read("config/chests.json");
     SyncFromWeb("chests", "id,freeReward,rvReward\nbonus,Rare,Epic\n");
 
     const game::ChestData last =
         engine::ReadConfig<game::ChestsConfigAssets>("chests").List().back();
     EXPECT_EQ(last.id, "bonus");
     EXPECT_EQ(last.rvReward, game::LootRarity::Epic);
+
+    const std::string lastMember = before.substr(0, before.rfind("\n  ]"));
+    EXPECT_THAT(assets.Read("config/chests.json"),
+                testing::StartsWith(lastMember + ",\n    {\n      \"id\": \"bonus\",\n"));
 }
 
 TEST_F(SheetSync, ABlankLineIsNoRow) {

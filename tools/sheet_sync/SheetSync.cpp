@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "game/idle/CarUpgradeConfig.h"
 #include "game/race/RaceLevelConfig.h"
 #include "game/tuning/TuningConfig.h"
+#include "tools/sheet_sync/JsonEdit.h"
 
 namespace sheet_sync {
 namespace {
@@ -24,26 +26,50 @@ using devtools::SheetError;
 
 constexpr std::chrono::duration<double> POLL_INTERVAL{0.01};
 
+/// Its bytes, whole.
+std::string ReadFile(const std::string& path) {
+    const std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw SheetError("Cannot read " + path);
+    }
+
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 /// A config file that is being edited in memory.
 struct OpenFile {
     std::string name;
+    std::string path;
     devtools::ConfigAsset asset;
 
-    /// Throws when the game would refuse the config as it now stands.
-    std::function<std::string()> text;
-    std::string textBefore;
+    /// The config as it now stands.
+    std::function<engine::Json()> json;
+
+    /// The config that a text holds, read as the game reads it, which throws when the game would
+    /// refuse it.
+    std::function<engine::Json(const std::string&)> read;
+
+    /// The file and its config as they were opened.
+    std::string text;
+    engine::Json before;
 };
 
 template <class Config>
 OpenFile Open(const std::string& name) {
     Config& config = engine::EditConfig<Config>(name);
-    const auto text = [name, &config] {
-        const engine::Json json = engine::Serialize(config, engine::JsonDialect::Config);
+    const auto json = [&config] { return engine::Serialize(config, engine::JsonDialect::Config); };
+    const auto read = [name](const std::string& text) {
         Config reread;
-        engine::Deserialize(engine::JsonReader(json, engine::JsonDialect::Config, name), reread);
-        return engine::ConfigText(config);
+        engine::Deserialize(
+            engine::JsonReader(engine::Json::Parse(text), engine::JsonDialect::Config, name),
+            reread);
+        return engine::Serialize(reread, engine::JsonDialect::Config);
     };
-    return {name, &config, text, text()};
+
+    const std::string path = engine::AssetPath("config/" + name + ".json");
+    return {name, path, &config, json, read, ReadFile(path), json()};
 }
 
 std::string ProjectFile(const Request& request) {
@@ -84,22 +110,11 @@ std::vector<devtools::ConfigAsset> AssetsOf(const std::vector<OpenFile>& files) 
     return assets;
 }
 
-std::string ReadPage(const std::string& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw SheetError("Cannot read " + path);
-    }
-
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 devtools::SheetFiller& FillFromFile(const std::vector<OpenFile>& files, const std::string& path) {
     const auto fill = [&path]<class Parser>(Parser& parser, auto target) -> devtools::SheetFiller& {
         parser.debug = true;
         parser.dataToUpdate = std::move(target);
-        parser.ParseAndFill(ReadPage(path));
+        parser.ParseAndFill(ReadFile(path));
         return parser;
     };
 
@@ -126,17 +141,35 @@ devtools::SheetFiller& FillFromWeb(const std::vector<OpenFile>& files, const Req
     return syncer;
 }
 
+/// The file's text with the values that the page changed, or none when it changed nothing.
+std::optional<std::string> EditedText(const OpenFile& file) {
+    const engine::Json after = file.json();
+    if (after.Compact() == file.before.Compact()) {
+        return std::nullopt;
+    }
+
+    std::string text = EditJsonText(file.text, file.before, after);
+    if (file.read(text).Compact() != after.Compact()) {
+        throw SheetError("The edited " + file.path + " would not read back as the page has it");
+    }
+    return text;
+}
+
 /// Every text is on disk beside its file before the first file is replaced.
 std::vector<std::string> WriteChanged(const std::vector<OpenFile>& files) {
     std::map<std::string, std::string> texts;
     for (const OpenFile& file : files) {
-        if (std::string text = file.text(); text != file.textBefore) {
-            texts[engine::AssetPath("config/" + file.name + ".json")] = std::move(text);
+        if (std::optional<std::string> text = EditedText(file)) {
+            texts[file.path] = std::move(*text);
         }
     }
 
     for (const auto& [path, text] : texts) {
         if (!(std::ofstream(path + ".new", std::ios::binary) << text << std::flush)) {
+            std::error_code ignored;
+            for (const auto& written : texts) {
+                std::filesystem::remove(written.first + ".new", ignored);
+            }
             throw SheetError("Cannot write beside " + path);
         }
     }
