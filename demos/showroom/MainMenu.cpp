@@ -326,7 +326,7 @@ void AddLoadingScreen(Panel& panel) {
 } // namespace
 
 void AddMainMenu(showroom::Vexar_Camera_Showroom& camera) {
-    SceneObject& canvas = AddScreen("ShowroomCanvas");
+    SceneObject& canvas = AddShowroomScreen("ShowroomCanvas");
     AddAt<showroom::Vexar_UI_MobileDrag>(canvas, "dragArea", WholeWindow()).showroomCamera = camera;
 
     auto& panel = AddAt<Panel>(canvas, "panel");

@@ -1,5 +1,6 @@
 #include "demos/showroom/MenuParts.h"
 
+#include "core/audio/SliderVisualValueUpdater.h"
 #include "engine/ui/CanvasGroup.h"
 #include "showroom/options/Vexar_UIOptionsManager.h"
 #include "showroom/widgets/SmallWidgets.h"
@@ -46,19 +47,23 @@ engine::Image& AddMarker(const ButtonView& button, Tone tone) {
 
 void AddChoices(SceneObject& column, const char* title, std::span<const Choice> choices,
                 Options& options, void (Options::*choose)(const engine::Button&) const) {
-    AddLabel(column, "caption", title, LABEL.Colored(palette::MIST).Left(),
-             Sized({ROW_WIDTH, CAPTION_HEIGHT}));
-    auto& row = AddRow(column, "row", Sized({ROW_WIDTH, CHOICE_HEIGHT}));
-    row.shareEqually = true;
-    row.stretchAcross = true;
-
+    SceneObject& row = AddChoiceRow(column, title);
     for (const auto& [name, caption, marker] : choices) {
-        const ButtonView view =
-            AddTextButton(row.Object(), name, caption, Tone::Navy, Sized(SWITCH_SIZE), LABEL);
+        const ButtonView view = AddChoice(row, name, caption);
         options.*marker = AddMarker(view, Tone::Gold);
         OnClick(view, [&options, choose, &button = view.button] { (options.*choose)(button); });
     }
 }
+
+/// The options screen is built once and shown many times, and a choice may have been made
+/// elsewhere since it was last shown.
+class RefreshWhenShown final : public engine::Component {
+public:
+    engine::Handle<Options> options;
+
+private:
+    void OnEnable() override { options->RefreshOptions(); }
+};
 
 SceneObject& AddSettingRow(SceneObject& column, const char* title) {
     SceneObject& row = AddGroup(column, "row", Sized({ROW_WIDTH, CHOICE_HEIGHT}));
@@ -69,7 +74,8 @@ SceneObject& AddSettingRow(SceneObject& column, const char* title) {
 
 engine::Slider& AddSliderRow(SceneObject& column, std::string name, const char* title,
                              void (*apply)(const engine::Slider&), Vec2 range = {0, 1}) {
-    engine::Slider& slider = AddSlider(AddSettingRow(column, title), std::move(name), Tone::Blue,
+    SceneObject& row = AddSettingRow(column, title);
+    engine::Slider& slider = AddSlider(row, std::move(name), Tone::Blue,
                                        At(anchor::RIGHT, {}, {SLIDER_WIDTH - GAP, SLIDER_HEIGHT}));
     slider.SetRange(range.x, range.y);
     slider.SetValue(range.y);
@@ -82,6 +88,17 @@ struct SwitchView {
     SceneObject& onText;
     SceneObject& offText;
 };
+
+/// Beside the title of the slider's row.
+void ShowValue(engine::Slider& slider, std::string suffix) {
+    engine::Text& label =
+        AddLabel(*slider.Object().Parent(), "value", "", LABEL.Colored(palette::GOLD).Right(),
+                 Fill({0, 0, SLIDER_WIDTH, 0}));
+    auto& value = label.Object().Add<core::SliderVisualValueUpdater>();
+    value.slider = slider;
+    value.sliderValueText = label;
+    value.suffix = std::move(suffix);
+}
 
 SwitchView AddSwitchRow(SceneObject& column, std::string name, const char* title,
                         std::function<void()> toggle) {
@@ -108,6 +125,28 @@ void AddSwitches(SceneObject& column, Options& options) {
 
 } // namespace
 
+SceneObject& AddShowroomScreen(std::string name) {
+    SceneObject& screen = AddScreen(std::move(name));
+    screen.Add<OwnButtonClick>().addClick = [](engine::Button& button) {
+        button.Object().Add<showroom::Vexar_UI_ButtonSound>().UseDefaultClip();
+    };
+    return screen;
+}
+
+SceneObject& AddChoiceRow(SceneObject& column, const char* title) {
+    AddLabel(column, "caption", title, LABEL.Colored(palette::MIST).Left(),
+             Sized({ROW_WIDTH, CAPTION_HEIGHT}));
+    auto& row = AddRow(column, "row", Sized({ROW_WIDTH, CHOICE_HEIGHT}));
+    row.shareEqually = true;
+    row.stretchAcross = true;
+    return row.Object();
+}
+
+ButtonView AddChoice(SceneObject& row, std::string name, std::string caption) {
+    return AddTextButton(row, std::move(name), std::move(caption), Tone::Navy, Sized(SWITCH_SIZE),
+                         LABEL);
+}
+
 void OnClick(const ButtonView& view, std::function<void()> action) {
     view.button.onClick.Subscribe(&view.button, std::move(action));
 }
@@ -125,6 +164,7 @@ SceneObject& AddOptionsMenu(SceneObject& parent, std::function<void()> close) {
     auto& options = parent.AddChild("Vexar_UIOptionsManager").Add<Options>();
 
     SceneObject& menu = AddMenu(parent, "OptionsMenu");
+    menu.Add<RefreshWhenShown>().options = options;
     AddShade(menu, "shade");
     const FrameView frame = AddFrame(menu, "OPTIONS", OPTIONS_SIZE);
     OnClick(AddCloseButton(frame.panel), std::move(close));
@@ -134,6 +174,7 @@ SceneObject& AddOptionsMenu(SceneObject& parent, std::function<void()> close) {
     AddChoices(column, "QUALITY", QUALITIES, options, &Options::SetQuality);
     options.drawDistance =
         AddSliderRow(column, "drawDistance", "VIEW", Options::SetDrawDistance, DRAW_DISTANCES);
+    ShowValue(*options.drawDistance, " m");
     AddSwitches(column, options);
     options.masterVolume = AddSliderRow(column, "masterVolume", "SOUND", Options::SetMasterVolume);
     options.musicVolume = AddSliderRow(column, "musicVolume", "MUSIC", Options::SetMusicVolume);

@@ -4,6 +4,7 @@
 #include "demos/showroom/MenuParts.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/ClipMask.h"
+#include "showroom/options/OptionButtons.h"
 #include "showroom/options/Vexar_UI_OptionsManager.h"
 #include "showroom/run/RunControls.h"
 #include "showroom/run/Vexar_UI_DynamicScoreDisplayer.h"
@@ -41,7 +42,7 @@ constexpr Vec2 COUNTDOWN_OFFSET{0, 260};
 constexpr float COUNTDOWN_TEXT_SIZE = 280;
 constexpr float COUNTDOWN_POP_SECONDS = 0.3F;
 
-constexpr Vec2 PAUSE_SIZE{FRAME_WIDTH, 1130};
+constexpr Vec2 PAUSE_SIZE{FRAME_WIDTH, 1530};
 constexpr Vec2 RESULTS_SIZE{FRAME_WIDTH, 1260};
 constexpr float SCORE_HEIGHT = 230;
 constexpr float RESULT_HEIGHT = 120;
@@ -143,6 +144,44 @@ void AddCountDown(SceneObject& canvas) {
     label.Object().Add<showroom::Vexar_UI_CountDown>();
 }
 
+struct QuickController {
+    const char* name;
+    const char* caption;
+    showroom::Vexar_UI_Controller_Type::ControllerType type;
+};
+
+struct QuickQuality {
+    const char* name;
+    const char* caption;
+    showroom::Vexar_UI_QualityButton::GraphicsLevel level;
+};
+
+constexpr QuickController QUICK_CONTROLLERS[] = {
+    {"keypadButton", "BUTTONS", showroom::Vexar_UI_Controller_Type::ControllerType::keypad},
+    {"tiltButton", "TILT", showroom::Vexar_UI_Controller_Type::ControllerType::accelerometer}};
+constexpr QuickQuality QUICK_QUALITIES[] = {
+    {"lowButton", "LOW", showroom::Vexar_UI_QualityButton::GraphicsLevel::Low},
+    {"mediumButton", "MED", showroom::Vexar_UI_QualityButton::GraphicsLevel::Medium},
+    {"highButton", "HIGH", showroom::Vexar_UI_QualityButton::GraphicsLevel::High}};
+
+/// The two settings that a player may want to change in the middle of a run, a touch away. The
+/// options show every choice; these buttons tint the one that is in force.
+void AddQuickSettings(SceneObject& column) {
+    SceneObject& steering = AddChoiceRow(column, "STEERING");
+    for (const auto& [name, caption, type] : QUICK_CONTROLLERS) {
+        const ButtonView view = AddChoice(steering, name, caption);
+        const auto& choice = view.button.Object().Add<showroom::Vexar_UI_Controller_Type>(type);
+        OnClick(view, [&choice] { choice.OnClick(); });
+    }
+
+    SceneObject& quality = AddChoiceRow(column, "QUALITY");
+    for (const auto& [name, caption, level] : QUICK_QUALITIES) {
+        const ButtonView view = AddChoice(quality, name, caption);
+        const auto& choice = view.button.Object().Add<showroom::Vexar_UI_QualityButton>(level);
+        OnClick(view, [&choice] { choice.OnClick(); });
+    }
+}
+
 void AddPauseMenu(SceneObject& canvas) {
     auto& pause = AddAt<PauseMenu>(canvas, "pause");
     pause.pausedMenu = AddGroup(pause.Object(), "pausedMenu");
@@ -167,6 +206,7 @@ void AddPauseMenu(SceneObject& canvas) {
     add("optionsButton", "icons/gear_white", "OPTIONS", Tone::Blue,
         [&pause] { pause.OptionsMenu(true); });
     add("mainMenuButton", "icons/home_white", "MAIN MENU", Tone::Red, PauseMenu::MainMenu);
+    AddQuickSettings(column);
 
     pause.optionsMenu = AddOptionsMenu(*pause.pausedMenu, [&pause] { pause.OptionsMenu(false); });
 }
@@ -266,7 +306,7 @@ void AddResults(SceneObject& canvas) {
 } // namespace
 
 void AddRunScreens() {
-    SceneObject& canvas = AddScreen("RunCanvas");
+    SceneObject& canvas = AddShowroomScreen("RunCanvas");
     AddHud(canvas);
     AddCountDown(canvas);
     AddResults(canvas);

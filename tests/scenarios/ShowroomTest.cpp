@@ -1,9 +1,11 @@
+#include "core/audio/ButtonWithSound.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "highway/audio/Vexar_SoundtrackManager.h"
 #include "highway/camera/Vexar_Camera.h"
@@ -13,6 +15,7 @@
 #include "highway/road/Vexar_PathManager.h"
 #include "showroom/menu/Vexar_Camera_Showroom.h"
 #include "showroom/menu/Vexar_MainMenuManager.h"
+#include "showroom/widgets/SmallWidgets.h"
 #include "tests/scenarios/Scenario.h"
 #include "vehicle/Drovik_CarController.h"
 #include "vehicle/customization/Drovik_Customizer.h"
@@ -319,6 +322,31 @@ TEST_F(ShowroomDemo, EachOptionTakesEffectDuringAPauseAndIsKept) {
     EXPECT_TRUE(engine::Camera::Main()->rendersShadows);
     EXPECT_EQ(Vexar_API::GetQuality(), 0);
     EXPECT_EQ(Vexar_API::GetControllerType(), 2);
+}
+
+TEST_F(ShowroomDemo, EveryButtonClicksOnceWithTheHighwaysOwnSound) {
+    const auto expectHighwayClicks = [](const char* screen) {
+        auto buttons = engine::SceneObject::FindInScene(screen)->GetAllInChildren<engine::Button>(
+            engine::Search::IncludeInactive);
+        ASSERT_FALSE(buttons.empty());
+        for (const auto* button : buttons) {
+            EXPECT_NE(button->Object().Get<showroom::Vexar_UI_ButtonSound>(), nullptr)
+                << button->Object().Path();
+            EXPECT_EQ(button->Object().Get<core::ButtonWithSound>(), nullptr)
+                << button->Object().Path();
+        }
+    };
+    Start();
+    expectHighwayClicks("ShowroomCanvas");
+
+    StartRun("dayButton", "oneWayButton");
+    expectHighwayClicks("RunCanvas");
+    WaitForGo();
+    PressAll({"pauseButton"});
+    Press("optionsButton");
+    const engine::SceneObject* click = engine::SceneObject::FindInScene("button_press");
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->Require<engine::AudioSource>().ignoreListenerPause);
 }
 
 TEST_F(ShowroomDemo, ABadStoredCarOrSceneLeavesThePlayerInTheMenu) {

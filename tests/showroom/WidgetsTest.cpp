@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "demos/showroom/MenuParts.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
@@ -12,6 +13,7 @@
 #include "highway/traffic/Vexar_TrafficManager.h"
 #include "showroom/Vexar_SceneManager.h"
 #include "showroom/options/OptionButtons.h"
+#include "showroom/options/Vexar_UIOptionsManager.h"
 #include "showroom/run/Vexar_UI_DynamicScoreDisplayer.h"
 #include "showroom/widgets/Poppers.h"
 #include "showroom/widgets/SmallWidgets.h"
@@ -116,6 +118,29 @@ TEST_F(ShowroomWidgets, OptionButtonsLightUpForTheCurrentChoiceAlone) {
     EXPECT_EQ(keypad.color, engine::WHITE);
     EXPECT_EQ(tilt.color, CHOSEN_OPTION_COLOR);
     EXPECT_EQ(Vexar_API::GetControllerType(), 1);
+}
+
+TEST_F(ShowroomWidgets, TheOptionsMarkTheStoredControllerAloneAndTheJoystickNone) {
+    BuildWhole(
+        [] { demos::AddOptionsMenu(demos::AddShowroomScreen("Menus"), [] {}).SetActive(true); });
+    auto& options = *Vexar_UIOptionsManager::Instance();
+    const auto lit = [&options] {
+        std::vector<bool> markers;
+        for (const auto* marker : {&options.touch, &options.tilt, &options.steeringWheel}) {
+            markers.push_back((*marker)->Object().IsActive());
+        }
+        return markers;
+    };
+
+    const struct {
+        int stored;
+        std::vector<bool> markers;
+    } cases[] = {{1, {false, true, false}}, {3, {false, false, false}}, {0, {true, false, false}}};
+    for (const auto& [stored, markers] : cases) {
+        Vexar_API::SetControllerType(stored);
+        options.RefreshOptions();
+        EXPECT_EQ(lit(), markers) << stored;
+    }
 }
 
 TEST_F(ShowroomWidgets, TheMusicIsHeardAtTheStoredVolumesUpToItsCap) {

@@ -24,7 +24,11 @@ constexpr Vec2 DIP_PIVOT{0.5F, 0.15F};
 
 ButtonView AddBareButton(SceneObject& parent, std::string name, const Spot& spot) {
     auto& button = AddAt<engine::Button>(parent, std::move(name), spot);
-    button.Object().Add<core::ButtonWithSound>();
+    if (const auto* click = parent.GetInParent<OwnButtonClick>()) {
+        click->addClick(button);
+    } else {
+        button.Object().Add<core::ButtonWithSound>();
+    }
 
     SceneObject& body = AddGroup(button.Object(), "body");
     RectOf(body).SetPivot(DIP_PIVOT);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "content/theme/ButtonLook.h"
 #include "content/theme/Surfaces.h"
 #include "engine/ui/Button.h"
@@ -24,6 +26,13 @@ struct ButtonView {
     /// Null where the button has none.
     engine::Text* label = nullptr;
     engine::Image* icon = nullptr;
+};
+
+/// Gives the buttons that are built below its object a click of their own, in place of the one
+/// that the game's sound service plays: a front end with sounds of its own puts it on its screens.
+class OwnButtonClick final : public engine::Component {
+public:
+    std::function<void(engine::Button&)> addClick;
 };
 
 /// With no look of its own: a tile or a picture in its `body` becomes a button.

@@ -13,6 +13,7 @@ namespace {
 using ChoiceNames = std::array<std::string_view, 4>;
 
 constexpr ChoiceNames CONTROLLERS{"Touchscreen", "Accelerometer", "SteeringWheel", "Joystick"};
+constexpr int JOYSTICK = 3;
 constexpr ChoiceNames QUALITIES{"Low", "Med", "High", "Ultra"};
 
 std::optional<int> ChoiceOf(const engine::Button& button, const ChoiceNames& names) {
@@ -20,14 +21,14 @@ std::optional<int> ChoiceOf(const engine::Button& button, const ChoiceNames& nam
     return name == names.end() ? std::nullopt : std::optional<int>(name - names.begin());
 }
 
-/// A choice that has no marker leaves them as they are.
+/// Lights the marker of `choice` alone: none for a choice that has no marker of its own.
 void MarkOnly(const std::vector<Image*>& markers, int choice) {
-    if (choice >= std::ssize(markers) || std::ranges::count(markers, nullptr) > 0) {
+    if (std::ranges::count(markers, nullptr) > 0) {
         return;
     }
 
-    for (Image* marker : markers) {
-        marker->Object().SetActive(marker == markers[choice]);
+    for (int index = 0; index < std::ssize(markers); ++index) {
+        markers[index]->Object().SetActive(index == choice);
     }
 }
 
@@ -57,7 +58,11 @@ void Vexar_UIOptionsManager::RefreshOptions() {
 void Vexar_UIOptionsManager::SetControllerType(const engine::Button& button) const {
     if (const auto controller = ChoiceOf(button, CONTROLLERS)) {
         Vexar_API::SetControllerType(*controller);
-        EnableTargetControllerImage(*controller);
+
+        // The joystick has no marker, so the last one stays lit until the screen is shown again.
+        if (*controller != JOYSTICK) {
+            EnableTargetControllerImage(*controller);
+        }
     }
 }
 
