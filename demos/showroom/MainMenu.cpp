@@ -12,6 +12,7 @@
 #include "showroom/widgets/Highlighters.h"
 #include "showroom/widgets/Poppers.h"
 #include "showroom/widgets/SmallWidgets.h"
+#include "ui/widgets/ToggleButton.h"
 
 namespace demos {
 
@@ -37,6 +38,7 @@ constexpr float SECOND_LINE = 270;
 constexpr float NAME_LINE = 440;
 constexpr Vec2 CAR_NAME_SIZE{640, 140};
 constexpr Vec2 GLEAM_SIZE{140, 140};
+constexpr Insets ICON_ROOM = Insets::All(10);
 
 constexpr Vec2 WELCOME_SIZE{FRAME_WIDTH, 700};
 constexpr Vec2 NAME_FIELD_SIZE{760, 140};
@@ -91,6 +93,10 @@ ButtonView AddBackButton(SceneObject& menu) {
     const ButtonView back = AddCornerButton(menu, "backButton", "icons/arrow_left_white");
     back.button.Object().Add<showroom::Vexar_UI_KeyEnter>().inputName = "Cancel";
     return back;
+}
+
+Spot TurntableSpot() {
+    return At(anchor::TOP_RIGHT, {-MARGIN, -STATS_DROP - STAT_SIZE.y - GAP}, ICON_BUTTON_SIZE);
 }
 
 Spot ActionSpot() {
@@ -241,6 +247,8 @@ void AddCarMenu(Panel& panel) {
     panel.selectCarButton = select.button.Object();
     OnClick(select, [&panel] {
         panel.SelectCar();
+        // The road and the mode have nothing to do with what the car can do.
+        panel.SetModsPanel(false);
         OpenScenes(panel);
     });
 }
@@ -270,7 +278,10 @@ engine::Text& AddChoiceCard(SceneObject& grid, const Card& card, std::function<v
 void AddSceneMenu(Panel& panel) {
     SceneObject& menu = AddMenu(panel.Object(), "SceneMenu");
     panel.sceneSelectionMenu = menu;
-    OnClick(AddBackButton(menu), [&panel] { OpenCars(panel); });
+    OnClick(AddBackButton(menu), [&panel] {
+        panel.SetModsPanel(true);
+        OpenCars(panel);
+    });
 
     SceneObject& grid = AddCardGrid(menu);
     for (std::size_t index = 0; index < std::size(SCENE_CARDS); ++index) {
@@ -312,6 +323,22 @@ void AddShopMenu(Panel& panel) {
     AddShop(menu, panel);
 }
 
+/// Stops and starts the camera's slow circling; a drag turns it either way.
+void AddTurntableButton(SceneObject& parent, showroom::Vexar_Camera_Showroom& camera) {
+    const ButtonView view = AddButton(parent, "turntableButton", Tone::Navy, TurntableSpot());
+    auto& toggle = view.button.Object().Add<ui::ToggleButton>();
+    toggle.button = view.button;
+    toggle.activeState = AddImage(view.body, "turning", SkinSprite("button", Tone::Blue)).Object();
+    toggle.activeState->SetSiblingIndex(0);
+    toggle.inactiveState = AddGroup(view.body, "still");
+    toggle.activeIcon = AddIcon(view.face, "pauseIcon", "icons/pause_white", Fill(ICON_ROOM));
+    toggle.inActiveIcon = AddIcon(view.face, "playIcon", "icons/play_white", Fill(ICON_ROOM));
+
+    toggle.ChangeState(camera.orbitingNow);
+    toggle.OnStateChanged.Subscribe(
+        &camera, [&camera](bool isTurning) { camera.ToggleAutoRotation(isTurning); });
+}
+
 void AddLoadingScreen(Panel& panel) {
     SceneObject& screen = AddGroup(panel.Object(), "LoadingScreen");
     AddShade(screen, "shade");
@@ -331,6 +358,7 @@ void AddMainMenu(showroom::Vexar_Camera_Showroom& camera) {
 
     auto& panel = AddAt<Panel>(canvas, "panel");
     AddHeader(panel);
+    AddTurntableButton(panel.Object(), camera);
     AddHomeMenu(panel);
     AddCarMenu(panel);
     AddSceneMenu(panel);

@@ -15,6 +15,7 @@
 #include "highway/road/Vexar_PathManager.h"
 #include "showroom/menu/Vexar_Camera_Showroom.h"
 #include "showroom/menu/Vexar_MainMenuManager.h"
+#include "showroom/menu/Vexar_UI_MainmenuPanel.h"
 #include "showroom/widgets/SmallWidgets.h"
 #include "tests/scenarios/Scenario.h"
 #include "vehicle/Drovik_CarController.h"
@@ -379,6 +380,25 @@ TEST_F(ShowroomDemo, ADragTurnsTheCameraWithinItsLimits) {
     game->Step(2);
     EXPECT_NEAR(camera.Object().EulerAngles().y, yaw + 10, 0.1);
     EXPECT_NEAR(camera.Object().EulerAngles().x, camera.maxY, 0.1);
+}
+
+TEST_F(ShowroomDemo, TheTurntableStopsAndStartsAndTheRoadMenusLeaveOutTheStats) {
+    Start();
+    const auto& camera = *engine::FindComponent<showroom::Vexar_Camera_Showroom>();
+    for (const bool isTurning : {false, true}) {
+        Press("turntableButton");
+        const float yaw = camera.orbitX;
+        game->Step(1);
+        EXPECT_EQ(camera.orbitX != yaw, isTurning);
+    }
+
+    const auto statsAreShown = [] {
+        return showroom::Vexar_UI_MainmenuPanel::Instance()->carStatsPanel->IsActive();
+    };
+    PressAll({"raceButton", "selectCarButton"});
+    EXPECT_FALSE(statsAreShown());
+    PressAll({"SceneMenu/backButton"});
+    EXPECT_TRUE(statsAreShown());
 }
 
 } // namespace
