@@ -7,8 +7,10 @@
 #include "demos/showroom/RunScreens.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
+#include "game/traffic/MaterialRandomizer.h"
 #include "highway/camera/Vexar_Camera.h"
 #include "highway/camera/Vexar_CameraSettingsApplier.h"
+#include "highway/effects/Vexar_RandomizeColorOnEnable.h"
 #include "highway/profile/Vexar_Settings.h"
 #include "highway/road/Vexar_FixFloatingOrigin.h"
 #include "highway/traffic/Vexar_TrafficCar.h"
@@ -37,12 +39,25 @@ struct ChaseView {
 constexpr ChaseView TOP_VIEW{.height = 7, .distance = 15, .pitch = 15};
 constexpr ChaseView LOW_VIEW{.height = 4.2F, .distance = 12, .pitch = 10};
 
+/// The run brings its traffic back again and again, each time in a new colour; the race's
+/// paints would be drawn only once.
+void RepaintOnEveryReturn(SceneObject& car) {
+    auto* paints = car.Get<game::MaterialRandomizer>();
+    if (paints == nullptr) {
+        return;
+    }
+
+    paints->SetEnabled(false);
+    car.Add<highway::Vexar_RandomizeColorOnEnable>().paintableRenderers = {{paints->mesh}};
+}
+
 /// One of the race's traffic cars, on the layer whose hits a scored run counts.
 engine::Template TrafficCar(const std::string& model) {
     return {model, [model](SceneObject& car) {
                 engine::LoadTemplate("Traffic/Race/" + model).build(car);
                 car.SetLayer(
                     engine::Layer::Named(highway::Vexar_Settings::Instance().trafficCarsLayer));
+                RepaintOnEveryReturn(car);
             }};
 }
 

@@ -9,10 +9,12 @@
 #include "engine/ui/Canvas.h"
 #include "highway/audio/Vexar_SoundtrackManager.h"
 #include "highway/camera/Vexar_Camera.h"
+#include "highway/effects/Vexar_RandomizeColorOnEnable.h"
 #include "highway/player/Vexar_GamePlayManager.h"
 #include "highway/player/Vexar_Player.h"
 #include "highway/profile/Vexar_API.h"
 #include "highway/road/Vexar_PathManager.h"
+#include "highway/traffic/Vexar_TrafficManager.h"
 #include "showroom/menu/Vexar_Camera_Showroom.h"
 #include "showroom/menu/Vexar_MainMenuManager.h"
 #include "showroom/menu/Vexar_UI_MainmenuPanel.h"
@@ -399,6 +401,33 @@ TEST_F(ShowroomDemo, TheTurntableStopsAndStartsAndTheRoadMenusLeaveOutTheStats) 
     EXPECT_FALSE(statsAreShown());
     PressAll({"SceneMenu/backButton"});
     EXPECT_TRUE(statsAreShown());
+}
+
+TEST_F(ShowroomDemo, TrafficComesBackInANewColourEachTime) {
+    Start();
+    StartRun("dayButton", "twoWayButton");
+    const auto& traffic = *engine::FindComponent<highway::Vexar_TrafficManager>();
+    highway::Vexar_TrafficCar* car = nullptr;
+    for (const auto& spawned : traffic.spawnedTrafficCars) {
+        if (spawned->Object().Get<highway::Vexar_RandomizeColorOnEnable>() != nullptr) {
+            car = spawned.Get();
+        }
+    }
+    ASSERT_NE(car, nullptr);
+    const auto& paint = car->Object().Require<highway::Vexar_RandomizeColorOnEnable>();
+    const auto colour = [&paint] {
+        const engine::Color color =
+            paint.paintableRenderers.at(0).meshRenderer->materials.at(0)->baseColor;
+        return std::tuple{color.r, color.g, color.b};
+    };
+
+    std::set<std::tuple<float, float, float>> colours{colour()};
+    for (int returns = 0; returns < 3; ++returns) {
+        traffic.ReAlignTraffic(*car, false);
+        game->Step(0.1);
+        colours.insert(colour());
+    }
+    EXPECT_EQ(colours.size(), 4);
 }
 
 } // namespace
