@@ -163,7 +163,7 @@ TEST_F(Looks, PoliceLightsFlashOneColourAtATime) {
 }
 
 TEST_F(Looks, AFarCarRestsItsPartsUntilTheCameraComesBack) {
-    content::AddPart<Drovik_Lod>(car.Object()).lodFactor = 0.1F;
+    car.Object().GetInChildren<Drovik_Lod>()->lodFactor = 0.1F;
     SceneObject& eye = SceneObject::Create("eye");
     eye.Add<engine::Camera>();
 

@@ -11,6 +11,7 @@
 #include "vehicle/audio/Drovik_Audio.h"
 #include "vehicle/services/Drovik_Settings.h"
 #include "vehicle/visuals/Drovik_Lights.h"
+#include "vehicle/visuals/Drovik_Lod.h"
 #include "vehicle/wheels/Drovik_Axles.h"
 #include "vehicle/wheels/Drovik_WheelCollider.h"
 
@@ -127,6 +128,7 @@ vehicle::Drovik_CarController& AddVehicleKit(SceneObject& root, const VehicleSet
     AddPart<vehicle::Drovik_Audio>(root, engine::LoadConfig<vehicle::AudioSpec>("vehicle/sounds"));
     AddPart<vehicle::Drovik_Lights>(root);
     AddPart<vehicle::Drovik_OtherAddons>(root);
+    AddPart<vehicle::Drovik_Lod>(root);
 
     SetLayers(car);
     return car;

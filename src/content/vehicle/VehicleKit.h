@@ -6,9 +6,9 @@ namespace content {
 
 struct VehicleSetup;
 
-/// Makes a car of `root`: body, collider, drivetrain, axles, wheels, aids, sound, light switches
-/// and an empty holder for add-ons. Call it in a template or a scene, once the model is below
-/// `root`.
+/// Makes a car of `root`: body, collider, drivetrain, axles, wheels, aids, sound, light switches,
+/// an empty holder for add-ons and a level of detail. Call it in a template or a scene, once the
+/// model is below `root`.
 ///
 /// The root stands on the road, midway between the axles, and the wheels are the model's nodes
 /// WheelFL, WheelFR, WheelRL and WheelRR.
