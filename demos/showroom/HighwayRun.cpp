@@ -1,8 +1,12 @@
 #include "demos/showroom/HighwayRun.h"
 
+#include "demos/showroom/RunScreens.h"
 #include "engine/async/Wait.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Preferences.h"
+#include "highway/effects/Vexar_ResetDecal.h"
 #include "highway/lanes/Vexar_LaneManager.h"
 #include "highway/player/Vexar_GamePlayManager.h"
 #include "highway/player/Vexar_Player.h"
@@ -28,6 +32,24 @@ constexpr float OUT_OF_REACH = 500;
 constexpr float PLAIN_SIGHT = 200;
 /// The room that the player needs between two cars to weave through them.
 constexpr float WEAVING_ROOM = 30;
+
+/// In metres: wide and long enough to show around a car, and just above the asphalt.
+constexpr engine::Vec2 HOLD_MARK_SIZE{3.6F, 6};
+constexpr float HOLD_MARK_HEIGHT = 0.03F;
+
+/// A red ring that blinks under the car for as long as the countdown keeps the wheel from the
+/// player.
+void AddHoldMark(engine::SceneObject& car) {
+    auto paint = engine::Material::Create(engine::CLEAR);
+    paint->texture = engine::Texture::Load("images/particles/ring.png");
+    paint->blend = engine::BlendMode::Alpha;
+    paint->unlit = 1;
+
+    engine::SceneObject& mark = car.AddChild("HoldMark");
+    mark.SetLocalPosition(engine::UP * HOLD_MARK_HEIGHT);
+    mark.Add<engine::MeshRenderer>(engine::Mesh::Plane(HOLD_MARK_SIZE), paint).castsShadows = false;
+    mark.Add<highway::Vexar_ResetDecal>().lifeTime = COUNTDOWN_SECONDS;
+}
 
 bool IsCrowded(const Vexar_TrafficCar& car, const highway::Vexar_TrafficManager& traffic) {
     return std::ranges::any_of(traffic.spawnedTrafficCars, [&car](const auto& other) {
@@ -58,6 +80,7 @@ void HighwayRun::OnFirstFrame() {
     LayRoad();
     PutOnLane(*gameplay.spawnLocation);
     gameplay.SpawnPlayer();
+    AddHoldMark(gameplay.player->Object());
     gameplay.CheckDayTime();
     gameplay.Prepare();
 }

@@ -3,6 +3,7 @@
 #include "demos/showroom/DrivingControls.h"
 #include "demos/showroom/MenuParts.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipMask.h"
 #include "showroom/options/OptionButtons.h"
 #include "showroom/options/Vexar_UI_OptionsManager.h"
@@ -88,6 +89,9 @@ void AddHud(SceneObject& canvas) {
     hud.content = content;
     // In a wide window the drawers would wait in plain sight.
     content.Add<engine::ClipMask>();
+    // Comes in with the car, and waits for the game when it is paused.
+    content.Add<engine::CanvasGroup>();
+    content.Add<showroom::Vexar_UI_Fade>();
 
     hud.score = AddPill(content, "scorePill", "score", "icons/trophy",
                         At(anchor::TOP, {0, -MARGIN - GAP / 2}, MONEY_PILL_SIZE))
