@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "game/car/CarPlayerActor.h"
 #include "game/car/IPlayerCarService.h"
@@ -14,6 +15,7 @@
 #include "tests/scenarios/Scenario.h"
 #include "tools/playtest/RaceDriver.h"
 #include "ui/pool/PoolableParticle.h"
+#include "ui/popups/PopupKeys.h"
 
 namespace scenarios {
 namespace {
@@ -222,6 +224,25 @@ TEST_F(Race, AWinPaysOpensTheChestAndOffersTheNextRace) {
         EXPECT_EQ(TextOf("raceProgressText"), fmt::format("{}/7", number + 1));
         EXPECT_TRUE(game->CanTap("goRaceButton"));
     }
+}
+
+TEST_F(Race, AWinWhoseChestCannotOpenStillPaysAndReturnsToTheIdleDrive) {
+    expectsErrors = true;
+    StartRace([] {
+        HaveDriven(10);
+        ClearTheRoad();
+        FirstRace().distance = {0.15F};
+    });
+    const int cash = Service<game::RaceLevelConfig>().cash;
+    const float money = Money();
+    ASSERT_TRUE(DriveToTheEnd());
+
+    engine::RegisterTemplate(std::string("Popups/") + ui::PopupKeys::CHEST_REWARD_POPUP,
+                             [](engine::SceneObject&) {});
+    Press("freeCollectButton");
+    ExpectTheIdleDrive();
+    EXPECT_EQ(Money(), money + static_cast<float>(cash));
+    EXPECT_EQ(Project().raceDone, 2);
 }
 
 TEST_F(Race, AfterATimeOutThePlayerRevivesRestartsOrLeaves) {

@@ -134,6 +134,12 @@ engine::Task<> UiWinWindow::ShowChestReward(LootRarity rarity) {
     auto opening = _popupService->ShowPopupAsync<UiChestReward>(ui::PopupKeys::CHEST_REWARD_POPUP);
     const engine::Handle<UiChestReward> chest = co_await opening;
 
+    // The prize is paid and saved already; without its chest the player must not be left here.
+    if (!chest) {
+        GoToIdleScene();
+        co_return;
+    }
+
     chest->ShowWithData(rarity, [window = engine::Handle<engine::SceneObject>(Object())] {
         window->SetActive(true);
     });
