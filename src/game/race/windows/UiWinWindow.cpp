@@ -25,6 +25,7 @@ constexpr int LAST_RACE = 20;
 
 constexpr float CHEST_PUNCH = 0.1F;
 constexpr float CHEST_PUNCH_SECONDS = 0.35F;
+constexpr int CHEST_PUNCH_SWINGS = 10;
 constexpr float TITLE_DELAY = 0.25F;
 constexpr float TITLE_SECONDS = 0.65F;
 
@@ -76,7 +77,8 @@ void UiWinWindow::ShowChest() {
     const ChestMappingItem chest = chestsConfigGroup->Find(_raceConfig->chestType);
     chestIcon->sprite = chest.bigIcon;
     chestName->text = engine::ToUpper(chest.name);
-    engine::PunchScale(chestIcon->Object(), Vec3(CHEST_PUNCH), CHEST_PUNCH_SECONDS);
+    engine::PunchScale(chestIcon->Object(), Vec3(CHEST_PUNCH), CHEST_PUNCH_SECONDS,
+                       CHEST_PUNCH_SWINGS);
 }
 
 void UiWinWindow::GrowTitle() {
