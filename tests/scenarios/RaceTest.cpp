@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "game/car/CarPlayerActor.h"
@@ -353,6 +354,29 @@ TEST_F(Race, ACarSpunIntoTheRailOrThrownOverItIsPutBackOnTheRoad) {
         ExpectToDriveOn();
         EXPECT_EQ(Health().GetHealth(), 59);
     }
+}
+
+TEST_F(Race, ACarHeldAgainstAnObstacleStaysInItsLaneUntilTheScreenIsReleased) {
+    StartRace([] { ClearTheRoad(); });
+    Referee().Timer().Add(60);
+    Car().Require<game::RaceCarMovementHandler>().maxSpeed = 15;
+    game->Down(ROAD);
+    game->Step(4);
+
+    auto& wall = engine::SceneObject::Create("wall").Add<engine::BoxCollider>();
+    wall.size = {2, 2, 1};
+    wall.Object().SetPosition(Car().Position() + Car().Forward() * 8.0F + engine::UP);
+    float longestStep = 0;
+    for (int frame = 0; frame < 6 * framesPerSecond; ++frame) {
+        const engine::Vec3 from = Car().Position();
+        game->Step(1.0 / framesPerSecond);
+        longestStep = std::max(longestStep, glm::distance(Car().Position(), from));
+    }
+    EXPECT_LT(longestStep, 1);
+    EXPECT_LT(Car().Position().z, wall.Object().Position().z);
+
+    game->Up();
+    ExpectToDriveOn();
 }
 
 TEST_F(Race, ADestroyedCarExplodesInSlowMotionAndRespawns) {

@@ -3,6 +3,7 @@
 #include "content/race/RaceEffects.h"
 #include "engine/physics/Collider.h"
 #include "game/race/CarHealth.h"
+#include "game/race/CarRescue.h"
 #include "game/race/PlayerBodyTag.h"
 #include "game/race/RaceCarMovementHandler.h"
 #include "game/race/RaceCarNitro.h"
@@ -41,6 +42,7 @@ void AddRaceParts(SceneObject& car) {
     car.Add<game::RaceCarMovementHandler>().autoBrakeDistanceMinMax = BRAKING_DISTANCES;
     car.Add<game::RaceLaneInputHandler>();
     AddHealth(car);
+    car.Add<game::CarRescue>();
 
     const auto& body = *car.GetInChildren<engine::BoxCollider>();
     body.Object().GetOrAdd<game::PlayerBodyTag>();

@@ -35,13 +35,6 @@ constexpr float SLOW_MOTION_SCALE = 0.1F;
 constexpr std::size_t RESPAWN_LANE = 1;
 constexpr float RESPAWN_HEIGHT = 1.0F;
 
-/// A car is stranded below this many km/h, or this many metres from the respawn lane.
-constexpr float STALLED_SPEED = 5.0F;
-constexpr float OFF_ROAD_DISTANCE = 8.0F;
-
-/// Longer than an engine takes to restart.
-constexpr float RESCUE_SECONDS = 2.0F;
-
 constexpr float DEBUG_DAMAGE = 10.0F;
 constexpr float DEBUG_DEADLY_DAMAGE = 99999.0F;
 
@@ -71,22 +64,6 @@ void CarHealth::OnFirstFrame() {
     _maxHp = _configLoader->GetCached().upgradeConfig->healthBase + static_cast<float>(armor);
     _health = _maxHp;
     OnHealthChanged.Invoke(_health);
-}
-
-void CarHealth::OnFrame() {
-    const bool needsHelp = IsRacing() && !_isDead && IsStranded();
-    _strandedSeconds = needsHelp ? _strandedSeconds + engine::Time::Delta() : 0.0F;
-
-    if (_strandedSeconds > RESCUE_SECONDS) {
-        _strandedSeconds = 0.0F;
-        ClearTrafficAround(MoveToRespawnLane());
-    }
-}
-
-// With no reverse, a car spun nose first into a rail or thrown over it would never come back.
-bool CarHealth::IsStranded() const {
-    return std::abs(_playerCarService->Player()->speed) < STALLED_SPEED ||
-           glm::distance(RespawnPoint(), Object().Position()) > OFF_ROAD_DISTANCE;
 }
 
 Vec3 CarHealth::RespawnPoint() const {
@@ -127,8 +104,7 @@ engine::Task<> CarHealth::Die() {
 
     ReleaseExplosion();
 
-    // Traffic left at the respawn point would destroy the car again at once.
-    ClearTrafficAround(MoveToRespawnLane());
+    Respawn();
     Restore();
 }
 
@@ -157,6 +133,11 @@ void CarHealth::ApplyTimeScale() const {
     if (!_pauseService->IsPaused() && !RaceSceneService::IsGameOver()) {
         engine::Time::SetScale(_isSlowMotion ? SLOW_MOTION_SCALE : 1.0F);
     }
+}
+
+void CarHealth::Respawn() {
+    // Traffic left at the respawn point would destroy the car again at once.
+    ClearTrafficAround(MoveToRespawnLane());
 }
 
 Vec3 CarHealth::MoveToRespawnLane() {

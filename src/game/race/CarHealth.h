@@ -18,8 +18,7 @@ class PoolableParticle;
 namespace game {
 
 /// What collisions wear down in a race. A destroyed car explodes, the game slows down for a moment,
-/// and the car is put back in the right lane as good as new. So is, without the repair, a car that
-/// a collision has left stuck.
+/// and the car is put back in the right lane as good as new.
 class CarHealth final : public engine::Component, public core::IDamageable {
 public:
     void Construct(ui::IObjectPool& objectPool, IPlayerCarService& playerCarService,
@@ -32,6 +31,15 @@ public:
     /// May be below 0 while the car is destroyed.
     [[nodiscard]] float GetHealth() const override { return _health; }
     [[nodiscard]] float GetMaxHealth() const override { return _maxHp; }
+
+    /// From the hit that destroys the car until it is back on the road.
+    [[nodiscard]] bool IsDead() const { return _isDead; }
+
+    /// Sets the car upright in the right lane and clears the traffic around it, without the repair.
+    void Respawn();
+
+    /// The point of the right lane nearest to the car.
+    [[nodiscard]] engine::Vec3 RespawnPoint() const;
 
     void DamageDebug();
     void DeathDebug();
@@ -47,11 +55,8 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnFrame() override;
 
     [[nodiscard]] bool IsRacing() const;
-    [[nodiscard]] bool IsStranded() const;
-    [[nodiscard]] engine::Vec3 RespawnPoint() const;
 
     engine::Task<> Die();
     void Explode();
@@ -67,7 +72,6 @@ private:
     float _maxHp = 1.0F;
     bool _isDead = false;
     bool _isSlowMotion = false;
-    float _strandedSeconds = 0.0F;
     engine::Task<> _death;
     engine::Handle<ui::PoolableParticle> _explosionVfx;
 
