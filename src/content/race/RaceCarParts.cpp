@@ -18,7 +18,9 @@ using engine::Vec3;
 
 namespace {
 
-/// Metres, at low and at high speed: enough for the fastest car to slow down behind traffic.
+/// Metres, at low and at high speed: enough for the fastest car to slow down behind traffic. With
+/// 40 m at speed, the later races' cars ran into the car ahead when released, and the last project
+/// could no longer be won. The race clocks are timed with these.
 constexpr engine::Vec2 BRAKING_DISTANCES{22, 100};
 
 constexpr float EXPLOSION_HEIGHT = 1.3F;
