@@ -391,6 +391,16 @@ TEST_F(Race, ADestroyedCarExplodesInSlowMotionAndRespawns) {
     ExpectToDriveOn();
 }
 
+TEST_F(Race, AWreckShowsNoSpeed) {
+    StartRace();
+    game->Step(3);
+    EXPECT_NE(TextOf("speed"), "0");
+
+    Referee().Damage(Car().Position(), 1000, true);
+    game->Step(0.2);
+    EXPECT_EQ(TextOf("speed"), "0");
+}
+
 TEST_F(Race, NitroBurnsOnceAndIsGone) {
     const auto prepare = [] {
         ClearTheRoad();
