@@ -9,6 +9,7 @@
 #include "ui/pool/PoolableParticle.h"
 #include "ui/popups/PopupService.h"
 #include "ui/popups/UIAnimation.h"
+#include "ui/popups/UiFade.h"
 #include "ui/signals/SignalsInstallers.h"
 #include "ui/widgets/ClaimCoins.h"
 
@@ -120,6 +121,31 @@ TEST_F(Framework, PopupThatFailsToLoadIsNotAnnounced) {
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_EQ(SceneObject::FindInScene("Bare"), nullptr);
     EXPECT_EQ(log.Count("PopupsService can't load Popups/Unknown from addressable"), 1);
+}
+
+TEST_F(Framework, BackdropLiftsOnceOnlyIgnoredPopupsAreLeft) {
+    engine::Container container(&engine::Scenes().ActiveContainer());
+    container.BindInstance<IPopupService>(*popups);
+    UiFade* fade = nullptr;
+    engine::BuildWhole(
+        [&] {
+            SceneObject& backdrop = SceneObject::Create("Backdrop");
+            fade = &backdrop.Add<UiFade>();
+            fade->canvasGroup = backdrop.Add<engine::CanvasGroup>();
+            fade->IgnoredForKeys = {"C"};
+        },
+        &container);
+    const auto isUp = [&] { return fade->canvasGroup->blocksTouches; };
+
+    const auto bubble = Show("C");
+    EXPECT_FALSE(isUp());
+    const auto popup = Show("A");
+    EXPECT_TRUE(isUp());
+
+    popup->Close();
+    runtime.RunFor(0.5);
+    EXPECT_TRUE(bubble);
+    EXPECT_FALSE(isUp());
 }
 
 TEST_F(Framework, StackCopesWithPopupsThatLeaveOutOfTurn) {
