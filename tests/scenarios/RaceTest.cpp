@@ -143,6 +143,22 @@ TEST_F(Race, TheButtonUnlocksByDistanceAndItsTutorialLeadsIntoTheRace) {
     EXPECT_THAT(playtest::Popups(), IsEmpty());
 }
 
+TEST_F(Race, TheTutorialWaitsForTheButtonWhenTheMilesLandOnTheMark) {
+    float mark = 0;
+    Launch("Idle", [&] {
+        mark = engine::LoadConfig<game::RaceRatingConfig>(game::RaceRatingConfig::FILE)
+                   .unlockRaceMiles;
+        HaveDriven(mark - 1);
+    });
+    WaitForScene("Idle");
+
+    Miles().distance = mark;
+    Saved<game::MilesSavable>().NotifyChanges();
+    WaitUntil("the tutorial", [] { return !playtest::Popups().empty(); });
+    Press("goRaceButton");
+    WaitForScene("Race");
+}
+
 TEST_F(Race, ALowRatingWarnsAndStillLetsTheRaceStart) {
     Launch("Idle", [] {
         HaveDriven(10);
