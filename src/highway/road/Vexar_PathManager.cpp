@@ -79,10 +79,10 @@ Vexar_CurvedRoad* Vexar_PathManager::FindRoadByPlayer() const {
     return closestPathPointToPlayer ? FindRoadByTransform(*closestPathPointToPlayer) : nullptr;
 }
 
-// Along the road, not along the car: a car that has spun must still be shown the way forward.
 bool Vexar_PathManager::IsInFront(const SceneObject& target, const SceneObject& other) {
     const Vec3 way = other.Position() - target.Position();
-    return way.z > 0 || glm::length(way) < ALWAYS_NEAR_DISTANCE;
+    return glm::length(way) < ALWAYS_NEAR_DISTANCE ||
+           glm::dot(engine::Normalized(way), target.Forward()) > 0;
 }
 
 void Vexar_PathManager::OnEnable() {

@@ -38,7 +38,7 @@ public:
     [[nodiscard]] static Vexar_CurvedRoad* FindRoadByTransform(const engine::SceneObject& point);
     [[nodiscard]] Vexar_CurvedRoad* FindRoadByPlayer() const;
 
-    /// Whether `other` is close by `target` or further along the road.
+    /// Whether `other` is close by `target` or ahead of the way that `target` faces.
     [[nodiscard]] static bool IsInFront(const engine::SceneObject& target,
                                         const engine::SceneObject& other);
 
