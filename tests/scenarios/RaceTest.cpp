@@ -473,8 +473,8 @@ TEST_F(Race, ALaneChangeIsQuickAndCleanAtEverySpeed) {
 TEST_F(Race, AGateCountsOnceAndTheCarStaysStoppedBeyondTheFinish) {
     StartRace([] {
         ClearTheRoad();
-        FirstRace().distance = {0.15F, 0.15F};
-        FirstRace().timeSec = {40, 5.7F};
+        FirstRace().distance = {0.15F, 0.3F, 0.15F};
+        FirstRace().timeSec = {40, 5.7F, 7};
     });
 
     std::vector<int> bonuses;
@@ -482,9 +482,13 @@ TEST_F(Race, AGateCountsOnceAndTheCarStaysStoppedBeyondTheFinish) {
                                             [&](int bonus) { bonuses.push_back(bonus); });
     WaitUntil("the gate", [&] { return !bonuses.empty(); });
     game->Step(1);
+    const float beyondTheGate = Car().Position().z;
     Car().SetPosition(Car().Position() - engine::FORWARD * 40.0F);
-    ASSERT_TRUE(DriveToTheEnd());
+    WaitUntil("the gate again", [&] { return Car().Position().z > beyondTheGate + 10; });
     EXPECT_THAT(bonuses, ElementsAre(5));
+
+    ASSERT_TRUE(DriveToTheEnd());
+    EXPECT_THAT(bonuses, ElementsAre(5, 7));
 
     for (const bool isDestroyed : {false, true}) {
         if (isDestroyed) {
