@@ -41,11 +41,21 @@ protected:
 
     Sound() { audio.OpenLoopback(); }
 
+    std::vector<engine::AudioSource*> Sources(std::string_view name) {
+        std::vector<engine::AudioSource*> named;
+        for (auto* source : car.Object().GetAllInChildren<engine::AudioSource>()) {
+            if (source->Name() == name) {
+                named.push_back(source);
+            }
+        }
+        return named;
+    }
+
     /// Of all that is playing from sources of this name.
     float Volume(std::string_view name) {
         float sum = 0;
-        for (const auto* source : car.Object().GetAllInChildren<engine::AudioSource>()) {
-            sum += source->Name() == name && source->IsPlaying() ? source->volume : 0;
+        for (const auto* source : Sources(name)) {
+            sum += source->IsPlaying() ? source->volume : 0;
         }
         return sum;
     }
@@ -95,6 +105,25 @@ TEST_F(Sound, TheThrottleCrossFadesTheLayersAndAShiftClicks) {
     EXPECT_EQ(Volume("Engine On"), 0);
     EXPECT_GT(Volume("Engine Off"), 0.3F);
     EXPECT_GT(Volume("Wind"), 0);
+}
+
+TEST_F(Sound, LoopsKeepTheirPlaceWhileTheyAreSilent) {
+    AccelerateTo(60, 1);
+    inputs = {.brakeInput = 1};
+    Run(0.5);
+    ASSERT_GT(Volume("Brake"), 0);
+
+    // A loop that started again from its beginning each time would stutter.
+    inputs = {.throttleInput = 1};
+    Run(0.5);
+    for (const std::string_view name : {"Engine Off", "Brake"}) {
+        const auto sources = Sources(name);
+        ASSERT_FALSE(sources.empty()) << name;
+        for (const engine::AudioSource* source : sources) {
+            EXPECT_TRUE(source->IsPlaying()) << name;
+            EXPECT_EQ(source->volume, 0) << name;
+        }
+    }
 }
 
 TEST_F(Sound, ACrashIsLouderTheHarderItIs) {

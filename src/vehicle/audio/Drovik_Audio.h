@@ -50,7 +50,7 @@ private:
     void Wind();
     void Crash(const engine::Collision& collision);
 
-    /// Keeps a loop going at `volume`; it rests while that is 0.
+    /// Keeps a loop going at `volume`, silently while that is 0. It is made when first heard.
     void Hold(Source& source, const char* name, const SoundPlacement& placement,
               const engine::AudioClip& clip, float volume, float pitch = 1);
 

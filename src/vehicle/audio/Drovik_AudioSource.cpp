@@ -40,9 +40,7 @@ engine::AudioSource& Drovik_AudioSource::NewAudioSource(engine::SceneObject& own
 void Drovik_AudioSource::Sustain(engine::AudioSource& source, const engine::AudioClip& clip,
                                  float volume) {
     source.volume = volume;
-    if (volume <= 0) {
-        source.Stop();
-    } else if (!source.IsPlaying() || source.clip != clip) {
+    if (!source.IsPlaying() || source.clip != clip) {
         source.clip = clip;
         source.Play();
     }

@@ -26,8 +26,8 @@ struct Drovik_AudioSource {
     /// On a new object below the child "All Audio Sources" of `owner`.
     static engine::AudioSource& NewAudioSource(engine::SceneObject& owner, const Options& options);
 
-    /// Keeps a looping source playing `clip` at `volume`. At 0 it is stopped, which frees its
-    /// channel.
+    /// Keeps a looping source playing `clip` at `volume`, silent or not, so that it never starts
+    /// over when it swells again. It starts from the beginning of a clip that it was not playing.
     static void Sustain(engine::AudioSource& source, const engine::AudioClip& clip, float volume);
 
     // Frequencies are in hertz. A null source is left alone.

@@ -302,11 +302,15 @@ void Drovik_WheelCollider::LeaveMarks(float skid) {
 }
 
 void Drovik_WheelCollider::Screech(float skid) {
-    if (!_skidAudioSource) {
-        if (skid <= 0) {
-            return;
+    // The screech starts afresh with every slide.
+    if (skid <= 0) {
+        if (_skidAudioSource) {
+            _skidAudioSource->Stop();
         }
+        return;
+    }
 
+    if (!_skidAudioSource) {
         _skidAudioSource = Drovik_AudioSource::NewAudioSource(
             CarController().Object(), {.audioMixer = mixerGroup,
                                        .audioName = "Skid Sound AudioSource",
