@@ -161,7 +161,11 @@ TEST_F(Sound, ObeysThePlayersVolumeAndRestsWhileItsPartIsOff) {
     const auto peakAfterAMoment = [&] { return Listen(1), Listen(0.2); };
     EXPECT_GT(peakAfterAMoment(), 0.02F);
 
+    // A one-shot that would outlast the moment.
+    car.Audio()->DeflateWheel();
+    ASSERT_GT(Listen(0.1), 0.02F);
     car.Audio()->SetEnabled(false);
+    EXPECT_LT(Listen(0.2), 0.001F);
     EXPECT_LT(peakAfterAMoment(), 0.001F);
 
     car.Audio()->SetEnabled(true);

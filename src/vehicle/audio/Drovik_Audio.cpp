@@ -222,6 +222,9 @@ AudioSource* Drovik_Audio::PlayOnce(const char* name, const VehicleSound& sound,
 
     // A wreck that is switched on again must not replay its crash.
     source.playOnEnable = false;
+
+    std::erase_if(_allAudioSources, [](const Source& played) { return !played; });
+    _allAudioSources.emplace_back(source);
     return &source;
 }
 
