@@ -53,6 +53,20 @@ TEST_F(Sound, SourceMixerAndListenerVolumesMultiply) {
     EXPECT_LT(Listen().x / full, 0.001);
 }
 
+TEST_F(Sound, TheOutputLiftsTheWholeMixAndItsLimiterKeepsItFromClipping) {
+    audio.SetOutputLevel(6.02F);
+    audio.OpenLoopback();
+    const float lifted = Listen().x;
+    audio.SetOutputLevel(0);
+    EXPECT_NEAR(lifted / Listen().x, 2, 0.02);
+
+    audio.SetOutputLevel(40);
+    std::ignore = Listen();
+    const std::vector<float> samples = audio.Render(0.5F);
+    const float peak = std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+    EXPECT_THAT(std::abs(peak), testing::AllOf(testing::Gt(0.9F), testing::Le(1.001F)));
+}
+
 TEST_F(Sound, APausedListenerHearsOnlyWhatIgnoresThePause) {
     audio.OpenLoopback();
     const float full = Listen().x;

@@ -165,6 +165,7 @@ TEST_F(Sound, ObeysThePlayersVolumeAndRestsWhileItsPartIsOff) {
     car.Audio()->DeflateWheel();
     ASSERT_GT(Listen(0.1), 0.02F);
     car.Audio()->SetEnabled(false);
+    std::ignore = Listen(FRAME); // what the output's limiter held back
     EXPECT_LT(Listen(0.2), 0.001F);
     EXPECT_LT(peakAfterAMoment(), 0.001F);
 

@@ -33,6 +33,10 @@ private:
     int _standardError;
 };
 
+float DecibelsToGain(float decibels) {
+    return decibels <= SILENT_DECIBELS ? 0 : std::pow(10.0F, decibels / 20);
+}
+
 std::unique_ptr<AudioDevice> OpenQuietly(std::unique_ptr<AudioDevice> (*open)()) {
     const DriverChatterMuted muted;
     return open();
@@ -47,14 +51,26 @@ Audio::Audio() {
 Audio::~Audio() = default;
 
 void Audio::OpenSoundCard() {
-    _device = OpenQuietly(AudioDevice::OpenSoundCard);
+    Use(OpenQuietly(AudioDevice::OpenSoundCard));
     if (_device == nullptr) {
         LogWarning("No sound card was found; the game plays without sound");
     }
 }
 
 void Audio::OpenLoopback() {
-    _device = OpenQuietly(AudioDevice::OpenLoopback);
+    Use(OpenQuietly(AudioDevice::OpenLoopback));
+}
+
+void Audio::SetOutputLevel(float decibels) {
+    _outputLevel = decibels;
+    if (_device != nullptr) {
+        _device->SetOutputGain(DecibelsToGain(decibels));
+    }
+}
+
+void Audio::Use(std::unique_ptr<AudioDevice> device) {
+    _device = std::move(device);
+    SetOutputLevel(_outputLevel);
 }
 
 std::vector<float> Audio::Render(float seconds) {
@@ -74,8 +90,7 @@ float Audio::GroupGain(const std::string& group) const {
         return 1;
     }
 
-    const float decibels = GroupLevel(MASTER) + (group == MASTER ? 0 : GroupLevel(group));
-    return decibels <= SILENT_DECIBELS ? 0 : std::pow(10.0F, decibels / 20);
+    return DecibelsToGain(GroupLevel(MASTER) + (group == MASTER ? 0 : GroupLevel(group)));
 }
 
 void Audio::Mix() {

@@ -35,6 +35,11 @@ public:
     [[nodiscard]] float GroupLevel(const std::string& group) const;
     void SetGroupLevel(const std::string& group, float decibels) { _levels[group] = decibels; }
 
+    /// Lifts the whole mix on its way out, after every group and the listener's volume, in
+    /// decibels. The output's limiter keeps what it lifts from clipping.
+    [[nodiscard]] float OutputLevel() const { return _outputLevel; }
+    void SetOutputLevel(float decibels);
+
     float listenerVolume = 1;
 
     /// Holds every source where it is, but for those that ignore the pause. So does a frozen game.
@@ -49,7 +54,10 @@ private:
     void Mix();
     [[nodiscard]] float GroupGain(const std::string& group) const;
 
+    void Use(std::unique_ptr<AudioDevice> device);
+
     std::unique_ptr<AudioDevice> _device;
+    float _outputLevel = 0;
     std::map<std::string, float> _levels;
     std::vector<Handle<AudioSource>> _playing;
 };

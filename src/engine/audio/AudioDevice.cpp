@@ -35,7 +35,8 @@ std::unique_ptr<AudioDevice> Connect(ALCdevice* device, const ALCint* attributes
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSoundCard() {
-    return Connect(alcOpenDevice(nullptr), nullptr);
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return Connect(alcOpenDevice(nullptr), attributes);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
@@ -44,6 +45,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
         ALC_FREQUENCY, LOOPBACK_RATE,
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+        ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
         0,
     };
     // clang-format on
@@ -103,6 +105,10 @@ void AudioDevice::Adjust(Channel channel, const VoiceMix& mix) const {
     alFilterf(_filter, AL_BANDPASS_GAINLF,
               mix.highPassCutoff ? TwoPoleGain(*mix.highPassCutoff / LOW_SHELF_HERTZ) : 1);
     alSourcei(channel, AL_DIRECT_FILTER, static_cast<ALint>(_filter));
+}
+
+void AudioDevice::SetOutputGain(float gain) const {
+    alListenerf(AL_GAIN, gain);
 }
 
 void AudioDevice::Stop(Channel channel) {

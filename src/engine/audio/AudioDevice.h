@@ -23,7 +23,8 @@ struct VoiceMix {
     std::optional<float> highPassCutoff;
 };
 
-/// The OpenAL output behind Audio: a sound card, or a loopback that renders on request.
+/// The OpenAL output behind Audio: a sound card, or a loopback that renders on request. Either ends
+/// in a limiter that holds the samples within full scale.
 class AudioDevice {
 public:
     using Channel = unsigned;
@@ -42,6 +43,9 @@ public:
     [[nodiscard]] std::optional<Channel> Start(const std::string& clip, float offset,
                                                const VoiceMix& mix);
     void Adjust(Channel channel, const VoiceMix& mix) const;
+
+    /// Of the whole output, ahead of its limiter.
+    void SetOutputGain(float gain) const;
     void Stop(Channel channel);
 
     /// Lets the clip play out, since the card runs a little behind the game's clock.
