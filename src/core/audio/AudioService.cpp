@@ -13,6 +13,11 @@ constexpr float FULL_VOLUME = 100;
 /// -80 dB, at which the mixer is silent.
 constexpr float QUIETEST_GAIN = 0.0001F;
 
+/// The sounds are made and mixed with room to spare for the loudest moments. This brings the game
+/// up to where phone games are heard, near -18 LUFS while the car drives at speed; the output's
+/// limiter takes care of a crash over a roaring engine.
+constexpr float OUTPUT_LEVEL_DECIBELS = 9;
+
 float GetCalculatedVolume(float volume) {
     return volume / FULL_VOLUME;
 }
@@ -25,7 +30,9 @@ void SetMasterVolume(float value) {
 } // namespace
 
 AudioService::AudioService(AudioProvider& audioProvider)
-    : _audioProvider(audioProvider), _collection(engine::LoadConfig<AudioCollection>("sounds")) {}
+    : _audioProvider(audioProvider), _collection(engine::LoadConfig<AudioCollection>("sounds")) {
+    engine::PerRun<engine::Audio>().SetOutputLevel(OUTPUT_LEVEL_DECIBELS);
+}
 
 void AudioService::Construct(ISaveService& saveService) {
     _saveService = saveService;
