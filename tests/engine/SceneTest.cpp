@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetFiles.h"
@@ -147,19 +149,36 @@ TEST(Space, AnglesFollowTheConvention) {
 }
 
 TEST_F(Scene, PhysicsStepsFollowScaledTimeAtAnyFrameRate) {
-    SceneObject::Create("a").Add<Probe>();
+    auto& probe = SceneObject::Create("a").Add<Probe>();
+    float stepSeconds = 0;
+    probe.action = [&](const std::string& hook) {
+        if (hook == "step") {
+            stepSeconds = Time::Delta();
+        }
+    };
     runtime.RunFrame(0);
 
     const struct {
         double rate;
-        float scale;
+        float scale, step;
         int steps;
-    } cases[] = {{20, 1, 50}, {144, 1, 50}, {60, 0.5F, 25}, {60, 0, 0}};
-    for (const auto& [rate, scale, steps] : cases) {
+    } cases[] = {{20, 1, 0.02F, 50},   {144, 1, 0.02F, 50}, {60, 0.5F, 0.02F, 25},
+                 {60, 0, 0.02F, 0},    {60, 1, 0.01F, 100}, {144, 1, 0.005F, 200},
+                 {30, 0.5F, 0.05F, 10}};
+    for (const auto& [rate, scale, step, steps] : cases) {
         Time::SetScale(scale);
+        Time::SetPhysicsStep(step);
+        stepSeconds = 0;
         runtime.RunFor(1, rate);
-        EXPECT_EQ(std::ranges::count(TakeJournal(), "a step"), steps) << rate << " " << scale;
+        EXPECT_EQ(std::ranges::count(TakeJournal(), "a step"), steps) << rate << " " << step;
+        EXPECT_EQ(stepSeconds, steps > 0 ? step : 0) << rate << " " << step;
     }
+
+    // Such a step would never run, or would run without end.
+    for (const float step : {0.0F, -0.02F, 0.2F, std::nanf("")}) {
+        EXPECT_THROW(Time::SetPhysicsStep(step), std::invalid_argument) << step;
+    }
+    EXPECT_EQ(Time::PhysicsStep(), 0.05F);
 }
 
 TEST(Chance, CoversItsRangeAndRepeatsWithItsSeed) {

@@ -41,7 +41,7 @@ void TrafficPhysicsStep(benchmark::State& state) {
                 car->Object().SetPosition({0, 0.6F, 0});
             }
         }
-        runtime.RunFrame(engine::Time::PHYSICS_STEP);
+        runtime.RunFrame(engine::Time::PhysicsStep());
     }
 }
 

@@ -25,7 +25,7 @@ void CarPhysicsStep(benchmark::State& state) {
         std::make_shared<vehicle::Drovik_Inputs>(vehicle::Drovik_Inputs{.throttleInput = 0.3F}));
 
     for ([[maybe_unused]] auto iteration : state) {
-        runtime.RunFrame(engine::Time::PHYSICS_STEP);
+        runtime.RunFrame(engine::Time::PhysicsStep());
 
         if (const engine::Vec3 position = car.Object().Position(); position.z > ROAD_LENGTH / 2) {
             car.Object().SetPosition({position.x, position.y, 0});

@@ -18,7 +18,7 @@ bool IgnoresMass(ForceMode mode) {
 }
 
 float Duration(ForceMode mode) {
-    return mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::PHYSICS_STEP : 1;
+    return mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::PhysicsStep() : 1;
 }
 
 Vec3 FreeAxes(bool isXFrozen, bool isYFrozen, bool isZFrozen) {
@@ -107,22 +107,22 @@ Kick Rigidbody::BeginStep(Vec3 gravity) {
         glm::mat3{axes[0] * inverse.x, axes[1] * inverse.y, axes[2] * inverse.z} *
         glm::transpose(axes);
 
-    const Vec3 fall = _usesGravity ? gravity * Time::PHYSICS_STEP : Vec3{};
+    const Vec3 fall = _usesGravity ? gravity * Time::PhysicsStep() : Vec3{};
     return {(fall + pending.impulse / _mass) * _motion.freeAxes,
             _motion.inverseInertia * pending.angularImpulse + pending.spinChange};
 }
 
 void Rigidbody::Restrain() {
-    _motion.velocity *= _motion.freeAxes * Clamp01(1 - _drag * Time::PHYSICS_STEP);
+    _motion.velocity *= _motion.freeAxes * Clamp01(1 - _drag * Time::PhysicsStep());
 
     const Vec3 localSpin = glm::conjugate(_motion.rotation) * _motion.spin;
     const Vec3 freeSpin = _motion.rotation * (localSpin * glm::sign(_motion.localInverseInertia));
-    _motion.spin = ClampMagnitude(freeSpin * Clamp01(1 - _angularDrag * Time::PHYSICS_STEP),
+    _motion.spin = ClampMagnitude(freeSpin * Clamp01(1 - _angularDrag * Time::PhysicsStep()),
                                   _maxAngularVelocity);
 }
 
 void Rigidbody::Advance() {
-    const float seconds = Time::PHYSICS_STEP * _motion.travel;
+    const float seconds = Time::PhysicsStep() * _motion.travel;
     const Quat from = _motion.rotation;
     const Quat to = glm::normalize(Quat{1, _motion.spin * (seconds / 2)} * from);
 

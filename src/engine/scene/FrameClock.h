@@ -20,6 +20,7 @@ private:
     std::array<double, 3> _now{};
     std::int64_t _frameCount = 0;
     double _unsimulated = 0;
+    double _physicsStep = 0.02; ///< Time::DEFAULT_PHYSICS_STEP, to the microsecond.
     float _scale = 1;
     bool _isFrozen = false;
     bool _inPhysicsStep = false;

@@ -1,5 +1,10 @@
 #include "engine/scene/Time.h"
 
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Runtime.h"
 
@@ -10,9 +15,8 @@ namespace {
 constexpr double LONGEST_FRAME = 0.25;
 constexpr double LONGEST_CATCH_UP = 0.5;
 
-constexpr double STEP = 0.02;
 constexpr double ROUNDING = 1e-9;
-static_assert(static_cast<float>(STEP) == Time::PHYSICS_STEP);
+constexpr double MICROSECONDS = 1e6;
 
 } // namespace
 
@@ -30,9 +34,9 @@ void FrameClock::BeginFrame(double seconds) {
 }
 
 bool FrameClock::BeginPhysicsStep() {
-    _inPhysicsStep = _unsimulated + ROUNDING >= STEP;
+    _inPhysicsStep = _unsimulated + ROUNDING >= _physicsStep;
     if (_inPhysicsStep) {
-        _unsimulated -= STEP;
+        _unsimulated -= _physicsStep;
     }
     return _inPhysicsStep;
 }
@@ -40,7 +44,7 @@ bool FrameClock::BeginPhysicsStep() {
 float Time::Delta(Clock clock) {
     const FrameClock& frame = PerRun<FrameClock>();
     if (frame._inPhysicsStep && clock == Clock::Scaled) {
-        return PHYSICS_STEP;
+        return PhysicsStep();
     }
     return static_cast<float>(frame._delta[static_cast<std::size_t>(clock)]);
 }
@@ -69,8 +73,24 @@ bool Time::IsFrozen() {
     return PerRun<FrameClock>()._isFrozen;
 }
 
+float Time::PhysicsStep() {
+    return static_cast<float>(PerRun<FrameClock>()._physicsStep);
+}
+
+void Time::SetPhysicsStep(float seconds) {
+    if (!(seconds > 0 && seconds <= MAX_PHYSICS_STEP)) {
+        throw std::invalid_argument(
+            fmt::format("A physics step of {} s is not more than 0 and at most {} s", seconds,
+                        MAX_PHYSICS_STEP));
+    }
+
+    // In whole microseconds, so that 0.02F is exactly the 0.02 s that frames are measured in.
+    PerRun<FrameClock>()._physicsStep = std::round(seconds * MICROSECONDS) / MICROSECONDS;
+}
+
 float Time::PhysicsFraction() {
-    return Clamp01(static_cast<float>(PerRun<FrameClock>()._unsimulated / STEP));
+    const FrameClock& frame = PerRun<FrameClock>();
+    return Clamp01(static_cast<float>(frame._unsimulated / frame._physicsStep));
 }
 
 int Time::TargetFrameRate() {

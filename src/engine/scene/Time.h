@@ -14,9 +14,10 @@ enum class Clock {
 /// The run's time, in seconds. The game reads no other clock, which keeps it repeatable.
 class Time {
 public:
-    static constexpr float PHYSICS_STEP = 0.02F;
+    /// The length of a physics step until the game sets another.
+    static constexpr float DEFAULT_PHYSICS_STEP = 0.02F;
 
-    /// The length of this frame; inside a physics step the scaled one is PHYSICS_STEP.
+    /// The length of this frame; inside a physics step the scaled one is PhysicsStep().
     [[nodiscard]] static float Delta(Clock clock = Clock::Scaled);
     [[nodiscard]] static float UnscaledDelta() { return Delta(Clock::Unscaled); }
 
@@ -31,6 +32,14 @@ public:
     /// Stops scaled and unscaled time alike and leaves the scale as it is.
     static void SetFrozen(bool isFrozen);
     [[nodiscard]] static bool IsFrozen();
+
+    /// In seconds of scaled time.
+    [[nodiscard]] static float PhysicsStep();
+
+    /// From the next step on. Throws std::invalid_argument unless it is more than 0 and at most
+    /// MAX_PHYSICS_STEP, since longer steps would never catch up with a slow frame.
+    static void SetPhysicsStep(float seconds);
+    static constexpr float MAX_PHYSICS_STEP = 0.1F;
 
     /// How far this frame lies between the last physics step and the next, from 0 to 1.
     [[nodiscard]] static float PhysicsFraction();

@@ -101,7 +101,7 @@ void CarLaneChanger::KeepLane(float& steerInput) {
 
     const float side = engine::Sign(onLane.x - position.x);
     const float distance = std::abs(onLane.x - position.x);
-    const float catchUp = engine::Time::PHYSICS_STEP * SteeringDamping;
+    const float catchUp = engine::Time::PhysicsStep() * SteeringDamping;
 
     if (_laneManager->GetLaneIndex(_lane) != index && distance < lanesWidth) {
         _steerDir = Lerp(_steerDir, side, catchUp);

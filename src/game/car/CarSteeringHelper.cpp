@@ -47,10 +47,10 @@ void CarSteeringHelper::OnFrame() {
     const Quat rotation = car->Object().Rotation();
     const Vec3 turn =
         TurnBetween(rotation, engine::RotateTowards(rotation, engine::LookRotation(direction),
-                                                    turnRate * Time::PHYSICS_STEP));
+                                                    turnRate * Time::PhysicsStep()));
 
     if (glm::length(turn) * engine::RAD_TO_DEG > jitterThreshold) {
-        car->Rigid().SetAngularVelocity(turn / Time::PHYSICS_STEP);
+        car->Rigid().SetAngularVelocity(turn / Time::PhysicsStep());
     }
 }
 

@@ -89,7 +89,7 @@ engine::Task<> SimpleTrafficCar::Swerve() {
 
     for (float share = 0; share < 1;) {
         co_await engine::NextPhysicsStep();
-        share = engine::Clamp01(share + Time::PHYSICS_STEP / SWERVE_SECONDS);
+        share = engine::Clamp01(share + Time::PhysicsStep() / SWERVE_SECONDS);
         Object().SetRotation(heading * engine::Euler(0, SWERVE_ANGLE * share * share, 0));
     }
 }
@@ -98,7 +98,7 @@ engine::Task<> SimpleTrafficCar::TurnFrontWheels() {
     for (float angle = 0; angle < WHEEL_ANGLE;) {
         co_await engine::NextPhysicsStep();
         const float turn =
-            std::min(WHEEL_ANGLE / WHEEL_SECONDS * Time::PHYSICS_STEP, WHEEL_ANGLE - angle);
+            std::min(WHEEL_ANGLE / WHEEL_SECONDS * Time::PhysicsStep(), WHEEL_ANGLE - angle);
         angle += turn;
 
         for (const auto& wheel : wheelModels) {
@@ -129,10 +129,10 @@ void SimpleTrafficCar::Navigation() {
     if (_isAutoSteer) {
         const Quat towardsLane = engine::LookRotation(closestWaypoint - Object().Position());
         steeringAngle =
-            engine::Slerp(Object().Rotation(), towardsLane, Time::PHYSICS_STEP * rotationAgent);
+            engine::Slerp(Object().Rotation(), towardsLane, Time::PhysicsStep() * rotationAgent);
         Object().SetRotation(steeringAngle);
         Rigid().SetAngularVelocity(
-            engine::Lerp(Rigid().AngularVelocity(), Vec3{}, SPIN_DAMPING * Time::PHYSICS_STEP));
+            engine::Lerp(Rigid().AngularVelocity(), Vec3{}, SPIN_DAMPING * Time::PhysicsStep()));
     }
     Rigid().SetVelocity(Object().Forward() * (maximumSpeed / engine::MPS_TO_KMH));
 }

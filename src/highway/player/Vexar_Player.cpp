@@ -192,7 +192,7 @@ void Vexar_Player::CheckStuck() {
                          !IsZero(heading) &&
                          engine::Angle(Object().Forward(), heading) > STUCK_ANGLE;
 
-    _secondsStuck = isStuck ? _secondsStuck + engine::Time::PHYSICS_STEP : 0;
+    _secondsStuck = isStuck ? _secondsStuck + engine::Time::PhysicsStep() : 0;
     if (_secondsStuck >= STUCK_SECONDS) {
         MoveToRespawnLane();
         Object().SetRotation(engine::LookRotation(heading));
@@ -228,7 +228,7 @@ void Vexar_Player::Stability() const {
     const float kept = velocity.x * std::min(std::abs(steering), MOST_SLIDE_KEPT);
     const float target = steering > 0 ? engine::Clamp01(kept) : engine::Clamp(kept, -1, 0);
 
-    velocity.x = engine::Lerp(velocity.x, target, SLIDE_RESPONSE * engine::Time::PHYSICS_STEP);
+    velocity.x = engine::Lerp(velocity.x, target, SLIDE_RESPONSE * engine::Time::PhysicsStep());
     Rigid().SetVelocity(Object().TransformDirection(velocity));
 }
 

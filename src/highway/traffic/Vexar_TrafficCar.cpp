@@ -210,7 +210,7 @@ void Vexar_TrafficCar::ResetNavigation() {
 }
 
 void Vexar_TrafficCar::DriveAlongLane() {
-    const float step = Time::PHYSICS_STEP;
+    const float step = Time::PhysicsStep();
     steeringAngle = engine::RotateTowards(steeringAngle, engine::LookRotation(pathDirection),
                                           rotationSpeed * step);
     desiredSpeed = maximumSpeed;

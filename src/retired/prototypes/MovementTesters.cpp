@@ -89,7 +89,7 @@ void CarPhysicsTester::TurnToCurrentPoint() {
     const Vec3 way = engine::ProjectOnPlane(WayToCurrentPoint(), engine::UP);
     const Vec3 axis = engine::Normalized(glm::cross(Object().Forward(), way));
     const float angle = engine::Angle(Object().Forward(), way) * engine::DEG_TO_RAD;
-    Body().SetAngularVelocity(axis * (angle * rotationSpeed / Time::PHYSICS_STEP));
+    Body().SetAngularVelocity(axis * (angle * rotationSpeed / Time::PhysicsStep()));
 }
 
 void CarPhysicsTester::AddSpin(Vec3 axis) {

@@ -80,7 +80,7 @@ void Drovik_AeroDynamics::CheckUpsideDown() {
         return;
     }
 
-    _autoResetTimer += engine::Time::PHYSICS_STEP;
+    _autoResetTimer += engine::Time::PhysicsStep();
     if (_autoResetTimer > autoResetTime) {
         body.SetPose(body.Position() + engine::UP * RESET_HEIGHT, engine::Euler(0, angles.y, 0));
         _autoResetTimer = 0;

@@ -182,7 +182,7 @@ void Drovik_Stability::AngularDragHelper() {
 void Drovik_Stability::LimitDriftAngle() {
     Rigidbody& body = CarController().Rigid();
     if (engine::Angle(Object().Forward(), body.Velocity()) > maxDriftAngle) {
-        const float correction = engine::Time::PHYSICS_STEP * driftAngleCorrectionFactor;
+        const float correction = engine::Time::PhysicsStep() * driftAngleCorrectionFactor;
         body.SetAngularVelocity(body.AngularVelocity() * (1 - Clamp01(correction)));
     }
 }

@@ -51,7 +51,7 @@ bool Drovik_Clutch::ShouldPress() {
 float Drovik_Clutch::MoveAutomaticPedal() {
     const float target = ShouldPress() ? 1 : 0;
     const float pedal = engine::SmoothDamp(clutchInput, target, _velocity, 2 * clutchInertia,
-                                           engine::Time::PHYSICS_STEP);
+                                           engine::Time::PhysicsStep());
     return std::abs(pedal - target) < SNAP_DISTANCE ? target : pedal;
 }
 

@@ -74,7 +74,7 @@ engine::Task<> Drovik_Engine::Crank() {
 
 void Drovik_Engine::RPM() {
     const Drovik_CarController& car = CarController();
-    const float step = engine::Time::PHYSICS_STEP;
+    const float step = engine::Time::PhysicsStep();
     const float freedom = Clamp01(car.clutchInput_V + (1 - car.gearInput_V));
     const float coupling = (1 - car.clutchInput_V) * car.gearInput_V;
 

@@ -177,7 +177,7 @@ void Drovik_Gearbox::SelectGear() {
 }
 
 void Drovik_Gearbox::AutomaticTransmission() {
-    const bool hasJustShifted = dontShiftTimer && _lastTimeShifted > engine::Time::PHYSICS_STEP;
+    const bool hasJustShifted = dontShiftTimer && _lastTimeShifted > engine::Time::PhysicsStep();
     if (shiftingNow || hasJustShifted || gearState == GearState::InReverseGear) {
         return;
     }

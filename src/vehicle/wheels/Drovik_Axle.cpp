@@ -85,7 +85,7 @@ void Drovik_Axle::OnFrame() {
 }
 
 void Drovik_Axle::OnPhysicsStep() {
-    const float maxTurn = steerSpeed * STEER_DEGREES_PER_SECOND * engine::Time::PHYSICS_STEP;
+    const float maxTurn = steerSpeed * STEER_DEGREES_PER_SECOND * engine::Time::PhysicsStep();
     steerAngle = engine::MoveTowards(steerAngle, steerInput * maxSteerAngle, maxTurn);
 
     ProduceBrakeTorques();

@@ -256,7 +256,7 @@ void Drovik_WheelCollider::FeelGround() {
         _lastSkidmark = Drovik_Skidmarks::NO_MARK;
     }
 
-    const float blend = SLIP_SMOOTHING_RATE * Time::PHYSICS_STEP;
+    const float blend = SLIP_SMOOTHING_RATE * Time::PhysicsStep();
     const float slip =
         std::abs(hit.forwardSlip) + std::abs(SIDEWAYS_SLIP_WEIGHT * hit.sidewaysSlip);
     wheelSlipAmountForward = Lerp(wheelSlipAmountForward, hit.forwardSlip, blend);
@@ -296,7 +296,8 @@ void Drovik_WheelCollider::LeaveMarks(float skid) {
     }
 
     // The contact is a step old by the time that it is drawn.
-    const engine::Vec3 point = hit->point + CarController().Rigid().Velocity() * Time::PHYSICS_STEP;
+    const engine::Vec3 point =
+        hit->point + CarController().Rigid().Velocity() * Time::PhysicsStep();
     _lastSkidmark = Drovik_SkidmarksManager::Instance().AddSkidMark(point, hit->normal, skid, width,
                                                                     _lastSkidmark, groundIndex);
 }
@@ -328,7 +329,7 @@ Tyre Drovik_WheelCollider::DriftingTyre() {
     const Drovik_CarController& car = CarController();
     const float slide = car.Object().InverseTransformDirection(car.Rigid().Velocity()).x;
     _sqrVel = Lerp(_sqrVel, slide * slide / FULL_DRIFT_SQUARED_SPEED,
-                   DRIFT_SMOOTHING_RATE * Time::PHYSICS_STEP);
+                   DRIFT_SMOOTHING_RATE * Time::PhysicsStep());
     _sqrVel += std::max(wheelSlipAmountForward, 0.0F) / 2;
 
     Tyre tyre = _tyre;

@@ -24,7 +24,6 @@ constexpr float SETTLED_RESIDUAL = 1e-7F;
 
 btContactSolverInfo Settings() {
     btContactSolverInfo settings;
-    settings.m_timeStep = Time::PHYSICS_STEP;
     settings.m_linearSlop = RESTING_DEPTH;
     settings.m_restitutionVelocityThreshold = MIN_BOUNCE_SPEED;
     settings.m_leastSquaresResidualThreshold = SETTLED_RESIDUAL;
@@ -174,6 +173,7 @@ void ContactSolver::Solve(std::span<Overlap> overlaps, std::span<const Link> lin
         return;
     }
 
+    step.settings.m_timeStep = Time::PhysicsStep();
     step.solver.solveGroup(step.bodyList.data(), static_cast<int>(step.motions.size()),
                            step.manifoldList.data(), static_cast<int>(step.solids.size()),
                            step.jointList.data(), static_cast<int>(links.size()), step.settings,

@@ -360,13 +360,13 @@ PhysicsMaterial PhysicsWorld::MaterialOf(const Collider& collider) const {
 
 void PhysicsWorld::StopShortOfTunnelling() {
     for (Solid& solid : _solids) {
-        solid.bounds = Swept(solid.bounds, VelocityOf(solid.motion) * Time::PHYSICS_STEP);
+        solid.bounds = Swept(solid.bounds, VelocityOf(solid.motion) * Time::PhysicsStep());
     }
     VisitPairs([this](const Solid& first, const Solid& second) { Sweep(first, second); });
 }
 
 void PhysicsWorld::Sweep(const Solid& first, const Solid& second) const {
-    const Vec3 way = (VelocityOf(first.motion) - VelocityOf(second.motion)) * Time::PHYSICS_STEP;
+    const Vec3 way = (VelocityOf(first.motion) - VelocityOf(second.motion)) * Time::PhysicsStep();
     const float length = glm::length(way);
     const auto isThisPair = [&](const Overlap& overlap) {
         return overlap.IsOf(first.collider, second.collider);

@@ -57,7 +57,8 @@ void Tyre::Roll(std::span<Tyre> tyres, Motion& body, Kick outside) {
         substeps = std::max(substeps, speed < wheel._substepSpeed ? wheel._substepsWhenSlow
                                                                   : wheel._substepsWhenFast);
         if (const auto& hit = wheel._hit) {
-            const Kick lift = body.KickOf(hit->normal * hit->force * Time::PHYSICS_STEP, tyre._arm);
+            const Kick lift =
+                body.KickOf(hit->normal * hit->force * Time::PhysicsStep(), tyre._arm);
             outside = {outside.velocity + lift.velocity, outside.spin + lift.spin};
         }
     }
@@ -69,7 +70,7 @@ void Tyre::Roll(std::span<Tyre> tyres, Motion& body, Kick outside) {
         // All tyres see the same motion, so that their order pulls the car to neither side.
         for (Tyre& tyre : tyres) {
             tyre._impulse =
-                tyre.Grip(body, Time::PHYSICS_STEP * share, static_cast<float>(tyres.size()));
+                tyre.Grip(body, Time::PhysicsStep() * share, static_cast<float>(tyres.size()));
         }
         for (const Tyre& tyre : tyres) {
             body.Apply(body.KickOf(tyre._impulse, tyre._arm));
