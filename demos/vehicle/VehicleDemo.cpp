@@ -4,8 +4,11 @@
 #include "demos/vehicle/DemoDashboard.h"
 #include "demos/vehicle/SceneSwitcher.h"
 #include "demos/vehicle/YardGrounds.h"
+#include "demos/vehicle/YardPanels.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/Template.h"
 #include "vehicle/services/Drovik.h"
+#include "vehicle/services/Drovik_Settings.h"
 #include "vehicle/ui/Drovik_DemoAIO.h"
 
 namespace demos {
@@ -61,6 +64,8 @@ void SetUpVehicleDemo() {
     scenes.BuildProject([] {
         app::BuildProjectContext();
         AddSceneSwitcher();
+        engine::RegisterTemplate(std::string(vehicle::Drovik_Settings::TELEMETRY_TEMPLATE),
+                                 BuildTelemetryWindow);
     });
 
     const auto& names = vehicle::Drovik_DemoScenes::Instance();

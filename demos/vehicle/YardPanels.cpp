@@ -152,6 +152,11 @@ SceneObject& AddTelemetryPanel(SceneObject& dashboard) {
     return panel;
 }
 
+void BuildTelemetryWindow(SceneObject& root) {
+    MakeCanvas(root, order::HUD);
+    AddTelemetryPanel(root);
+}
+
 SceneObject& AddSettingsPanel(SceneObject& dashboard) {
     const auto [root, rows] = AddWindow(dashboard, "Settings", "OPTIONS", SETTINGS_SIZE);
     AddSetting<vehicle::Drovik_UI_SetAudio>(rows, "audio", "Sound", {"On", "Off"});

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "content/vehicle/VehicleKit.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/assets/Config.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "tests/vehicle/TestDrive.h"
 #include "vehicle/input/Drovik_InputActions.h"
 #include "vehicle/services/Drovik_Events.h"
@@ -151,6 +155,56 @@ TEST(Kit, TheSceneManagerFollowsThePlayersVehicle) {
     drive.Run(0.1);
     EXPECT_EQ(manager.allVehicles.size(), 1U);
     EXPECT_EQ(changes, 1);
+}
+
+TEST(Kit, TheSceneManagerSetsTheRunsClockAndOpensTheTelemetryWindow) {
+    const struct {
+        bool overrides, useTelemetry, hasWindow;
+        float step;
+        int frameRate, windows, warnings;
+    } cases[] = {{true, true, true, 0.01F, 30, 1, 0},
+                 {true, true, false, 0.01F, 30, 0, 1},
+                 {false, false, true, engine::Time::DEFAULT_PHYSICS_STEP, 60, 0, 0}};
+
+    for (const auto& [overrides, useTelemetry, hasWindow, step, frameRate, windows, warnings] :
+         cases) {
+        engine::Runtime runtime;
+        const engine::LogRecorder log;
+        Drovik_Settings& settings = Drovik_Settings::Instance();
+        settings.overrideFixedTimeStep = overrides;
+        settings.overrideFPS = overrides;
+        settings.fixedTimeStep = 0.01F;
+        settings.maxFPS = 30;
+        settings.useTelemetry = useTelemetry;
+        if (hasWindow) {
+            engine::RegisterTemplate(std::string(Drovik_Settings::TELEMETRY_TEMPLATE),
+                                     [](engine::SceneObject&) {});
+        }
+
+        (void)Drovik_SceneManager::Instance();
+        runtime.RunFor(0.1);
+
+        EXPECT_EQ(engine::Time::PhysicsStep(), step) << overrides;
+        EXPECT_EQ(engine::Time::TargetFrameRate(), frameRate) << overrides;
+        EXPECT_EQ(engine::SceneObject::FindInScene("Telemetry") != nullptr, windows == 1)
+            << hasWindow;
+        EXPECT_EQ(log.Count("no telemetry window"), warnings) << hasWindow;
+    }
+}
+
+TEST(Kit, TheGamesSettingsKeepItsStepAndRefuseOneThatCouldNeverRun) {
+    {
+        const engine::Runtime runtime;
+        EXPECT_EQ(Drovik_Settings::Instance().fixedTimeStep, engine::Time::DEFAULT_PHYSICS_STEP);
+    }
+
+    for (const float step : {0.0F, 0.5F}) {
+        const engine::Runtime runtime;
+        engine::EditConfig<Drovik_Settings>("vehicle/settings").fixedTimeStep = step;
+        EXPECT_THAT([] { (void)Drovik_Settings::Instance(); },
+                    testing::ThrowsMessage<engine::AssetError>(testing::HasSubstr("fixedTimeStep")))
+            << step;
+    }
 }
 
 TEST(Kit, APartWithNoVehicleSaysSoAndSwitchesItselfOff) {

@@ -2,10 +2,12 @@
 
 #include "content/vehicle/VehicleKit.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Time.h"
 #include "tests/vehicle/TestDrive.h"
 #include "vehicle/aids/Drovik_FuelTank.h"
 #include "vehicle/aids/Drovik_Limiter.h"
 #include "vehicle/aids/Drovik_Nos.h"
+#include "vehicle/services/Drovik_Settings.h"
 
 namespace vehicle {
 namespace {
@@ -66,6 +68,21 @@ TEST(Driving, TheFrameRateHardlyChangesADrive) {
 
     // The parts hear of a shift once a frame, so long frames make each shift last longer.
     EXPECT_NEAR(speedAt(30), usual, 0.04F * usual);
+}
+
+TEST(Driving, AFinerPhysicsStepHardlyChangesADrive) {
+    const auto speedAt = [](float step) {
+        TestDrive drive(
+            [step](VehicleSetup&) { Drovik_Settings::Instance().fixedTimeStep = step; });
+        EXPECT_EQ(engine::Time::PhysicsStep(), step);
+        drive.inputs.throttleInput = 0.4F;
+        drive.Run(12);
+        EXPECT_NEAR(drive.Position().x, 0, 0.1F) << step;
+        return drive.car.speed;
+    };
+
+    const float usual = speedAt(engine::Time::DEFAULT_PHYSICS_STEP);
+    EXPECT_NEAR(speedAt(0.01F), usual, 0.02F * usual);
 }
 
 TEST(Driving, BrakesToAStandstillAndPullsAwayInFirst) {

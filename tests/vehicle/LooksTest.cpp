@@ -10,6 +10,7 @@
 #include "vehicle/aids/Drovik_Nos.h"
 #include "vehicle/aids/Drovik_OtherAddons.h"
 #include "vehicle/audio/Drovik_Audio.h"
+#include "vehicle/services/Drovik_Settings.h"
 #include "vehicle/visuals/Drovik_Exhaust.h"
 #include "vehicle/visuals/Drovik_Lights.h"
 #include "vehicle/visuals/Drovik_Lod.h"
@@ -57,6 +58,31 @@ protected:
 
     Drovik_Lights& lights = *car.Lights();
 };
+
+TEST(Lamps, LightTheWorldByTheVertexUnlessTheSettingsSayOtherwise) {
+    using enum engine::Light::RenderMode;
+    const struct {
+        bool kitDefaults;
+        std::string_view lens;
+        engine::Light::RenderMode mode;
+    } cases[] = {{true, "LampHead", Vertex},
+                 {true, "LampBrake", Vertex},
+                 {false, "LampHead", PerPixel},
+                 {false, "LampBrake", Vertex}};
+
+    for (const auto& [kitDefaults, lens, mode] : cases) {
+        const bool resets = kitDefaults;
+        TestDrive drive(
+            [resets](content::VehicleSetup&) {
+                if (resets) {
+                    Drovik_Settings::Instance() = {};
+                }
+            },
+            "Asphalt", DressedCar);
+        const auto& lamp = *drive.car.Object().Descendant(lens).GetInChildren<Drovik_Light>();
+        EXPECT_EQ(lamp.LightSource().renderMode, mode) << lens << kitDefaults;
+    }
+}
 
 TEST_F(Looks, TheBrakeLampStandsInForATailLampAndStaysDarkOnceBroken) {
     const struct {

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "vehicle/Drovik_CarController.h"
 #include "vehicle/input/Drovik_InputActions.h"
@@ -93,11 +94,36 @@ void Drovik_SceneManager::OnCreate() {
     events.OnDrovikDestroyed.Subscribe(this, &Drovik_SceneManager::RemoveVehicle);
 
     const Drovik_Settings& settings = Drovik_Settings::Instance();
+    if (settings.useTelemetry) {
+        OpenTelemetry();
+    }
+    ApplyRunSettings(settings);
+    if (settings.autoSaveLoadInputRebind) {
+        Drovik_RebindSaveLoad::Load();
+    }
+}
+
+void Drovik_SceneManager::OpenTelemetry() {
+    if (const engine::Template* window =
+            engine::FindTemplate(Drovik_Settings::TELEMETRY_TEMPLATE)) {
+        engine::Instantiate(*window);
+    } else {
+        engine::LogWarning("There is no telemetry window, {}, to open",
+                           Drovik_Settings::TELEMETRY_TEMPLATE);
+    }
+}
+
+void Drovik_SceneManager::ApplyRunSettings(const Drovik_Settings& settings) {
+    if (settings.overrideFixedTimeStep) {
+        engine::Time::SetPhysicsStep(settings.fixedTimeStep);
+    }
     if (settings.overrideFPS) {
         engine::Time::SetTargetFrameRate(settings.maxFPS);
     }
-    if (settings.autoSaveLoadInputRebind) {
-        Drovik_RebindSaveLoad::Load();
+    if (settings.overrideAutoSyncTransforms && !settings.autoSyncTransforms) {
+        engine::LogWarning(
+            "Physics queries always see colliders where they stand now, so "
+            "autoSyncTransforms stays on");
     }
 }
 

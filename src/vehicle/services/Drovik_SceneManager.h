@@ -10,6 +10,7 @@ namespace vehicle {
 class Drovik_Camera;
 class Drovik_CarController;
 class Terrain;
+struct Drovik_Settings;
 
 /// Knows the scene's vehicles and which of them is the player's.
 class Drovik_SceneManager final : public engine::Component {
@@ -53,6 +54,11 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+
+    void OpenTelemetry();
+
+    /// The physics step, the frame rate and the like, which last for the rest of the run.
+    static void ApplyRunSettings(const Drovik_Settings& settings);
     void OnFrame() override;
 
     void AddVehicle(Drovik_CarController& vehicle);

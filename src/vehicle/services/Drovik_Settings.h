@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -21,8 +22,15 @@ struct Drovik_Settings {
     /// Allows work on other threads.
     bool multithreading = true;
 
+    // What the scene manager sets for the whole run when it is made, each where its override is.
     bool overrideFPS = true;
     int maxFPS = 60;
+    bool overrideFixedTimeStep = true;
+    /// In seconds; at most engine::Time::MAX_PHYSICS_STEP.
+    float fixedTimeStep = 0.02F;
+    bool overrideAutoSyncTransforms = true;
+    /// Whether queries see a collider that was moved since the last physics step where it now is.
+    bool autoSyncTransforms = true;
 
     /// In rad/s.
     float maxAngularVelocity = 6;
@@ -35,6 +43,10 @@ struct Drovik_Settings {
     /// Derives the wheels' mass from the body's and has them simulated in sub-steps.
     bool useFixedWheelColliders = true;
 
+    /// Opens the kit's telemetry window, the template TELEMETRY_TEMPLATE, in every scene.
+    bool useTelemetry = false;
+    static constexpr std::string_view TELEMETRY_TEMPLATE = "Drovik/Telemetry";
+
     /// Announces what each of the driver's commands did.
     bool useInputDebugger = false;
 
@@ -46,11 +58,17 @@ struct Drovik_Settings {
     bool mobileControllerEnabled = false;
     MobileController mobileController = MobileController::TouchScreen;
 
-    // Lamps of these kinds light the world by the vertex, which is cheaper than by the pixel.
-    bool useHeadLightsAsVertexLights = false;
+    /// How far a tilt of the phone steers, for a gyro control.
+    float gyroSensitivity = 2.5F;
+
+    // Lamps of these kinds light the world by the vertex, which is cheaper than by the pixel. A
+    // high beam keeps its own mode.
+    bool useHeadLightsAsVertexLights = true;
     bool useBrakeLightsAsVertexLights = true;
     bool useReverseLightsAsVertexLights = true;
     bool useIndicatorLightsAsVertexLights = true;
+    /// For lamps of any other kind. Every lamp of the kit is of one of the kinds above.
+    bool useOtherLightsAsVertexLights = true;
 
     /// Puts vehicles and their wheels on the layers named here.
     bool setLayers = true;
@@ -58,12 +76,14 @@ struct Drovik_Settings {
     std::string DrovikWheelColliderLayer = "Drovik_WheelCollider";
 };
 BOOST_DESCRIBE_STRUCT(Drovik_Settings, (),
-                      (multithreading, overrideFPS, maxFPS, maxAngularVelocity, overrideBehavior,
-                       behaviorSelectedIndex, behaviorTypes, useFixedWheelColliders,
-                       useInputDebugger, useNewInputSystem, autoSaveLoadInputRebind,
-                       mobileControllerEnabled, mobileController, useHeadLightsAsVertexLights,
-                       useBrakeLightsAsVertexLights, useReverseLightsAsVertexLights,
-                       useIndicatorLightsAsVertexLights, setLayers, DrovikLayer,
+                      (multithreading, overrideFPS, maxFPS, overrideFixedTimeStep, fixedTimeStep,
+                       overrideAutoSyncTransforms, autoSyncTransforms, maxAngularVelocity,
+                       overrideBehavior, behaviorSelectedIndex, behaviorTypes,
+                       useFixedWheelColliders, useTelemetry, useInputDebugger, useNewInputSystem,
+                       autoSaveLoadInputRebind, mobileControllerEnabled, mobileController,
+                       gyroSensitivity, useHeadLightsAsVertexLights, useBrakeLightsAsVertexLights,
+                       useReverseLightsAsVertexLights, useIndicatorLightsAsVertexLights,
+                       useOtherLightsAsVertexLights, setLayers, DrovikLayer,
                        DrovikWheelColliderLayer))
 
 } // namespace vehicle
