@@ -207,6 +207,17 @@ TEST(Kit, TheGamesSettingsKeepItsStepAndRefuseOneThatCouldNeverRun) {
     }
 }
 
+TEST(Kit, TheSteeringCurveRunsStraightFromKeyToKey) {
+    const struct {
+        float speed, share;
+    } cases[] = {{0, 1}, {25, 0.8F}, {50, 0.6F}, {100, 0.2F}, {150, 0.175F}, {300, 0.15F}};
+
+    for (const auto& [speed, share] : cases) {
+        EXPECT_NEAR(InputSpec{}.steeringCurve.Evaluate(speed), share, 1e-5F) << speed;
+        EXPECT_NEAR(BehaviorType{}.steeringCurve.Evaluate(speed), share, 1e-5F) << speed;
+    }
+}
+
 TEST(Kit, APartWithNoVehicleSaysSoAndSwitchesItselfOff) {
     engine::Runtime runtime;
     const engine::LogRecorder log;

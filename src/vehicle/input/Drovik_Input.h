@@ -12,7 +12,7 @@ namespace vehicle {
 
 struct InputSpec {
     /// The share of the steering that is left, by km/h. It must stay above zero.
-    engine::Curve steeringCurve{{0, 1}, {100, 0.2F}, {200, 0.15F}};
+    engine::Curve steeringCurve = engine::Curve::Linear({{0, 1}, {100, 0.2F}, {200, 0.15F}});
 
     /// Allows less steering the more the tyres slide.
     bool steeringLimiter = true;

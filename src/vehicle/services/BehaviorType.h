@@ -27,7 +27,7 @@ struct BehaviorType {
     bool angularDragHelper = false;
     bool driftMode = false;
 
-    engine::Curve steeringCurve{{0, 1}, {100, 0.2F}, {200, 0.15F}};
+    engine::Curve steeringCurve = engine::Curve::Linear({{0, 1}, {100, 0.2F}, {200, 0.15F}});
     bool counterSteering = true;
     bool limitSteering = true;
     DifferentialType differentialType = DifferentialType::Limited;
