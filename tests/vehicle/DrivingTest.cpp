@@ -7,7 +7,9 @@
 #include "vehicle/aids/Drovik_FuelTank.h"
 #include "vehicle/aids/Drovik_Limiter.h"
 #include "vehicle/aids/Drovik_Nos.h"
+#include "vehicle/drivetrain/Drovik_Differential.h"
 #include "vehicle/services/Drovik_Settings.h"
+#include "vehicle/wheels/Drovik_Axle.h"
 
 namespace vehicle {
 namespace {
@@ -322,6 +324,88 @@ TEST(Wheels, EachFeelsTheGroundUnderIt) {
 
     EXPECT_EQ(drive.car.FrontAxle()->leftWheelCollider->groundIndex, 0);
     EXPECT_EQ(drive.car.FrontAxle()->rightWheelCollider->groundIndex, 1);
+}
+
+TEST(Wheels, KeepTheTyresThatTheCarWasBuiltWith) {
+    const vehicle::Tyre tyre{{0.3F, 0.9F, 0.9F, 0.6F}, {0.1F, 0.95F, 0.6F, 0.7F}};
+    TestDrive drive([&](VehicleSetup& setup) { setup.wheels.tyre = tyre; });
+    drive.AccelerateTo(40);
+
+    for (const auto& wheel : drive.car.AllWheelColliders()) {
+        const engine::WheelCollider& physics = wheel->WheelCollider();
+        for (const auto& [curve, authored] : {std::pair{physics.forwardFriction, tyre.forward},
+                                              std::pair{physics.sidewaysFriction, tyre.sideways}}) {
+            EXPECT_EQ(curve.extremumSlip, authored.extremumSlip) << wheel->Name();
+            EXPECT_EQ(curve.extremumValue, authored.extremumValue) << wheel->Name();
+            EXPECT_EQ(curve.asymptoteSlip, authored.asymptoteSlip) << wheel->Name();
+            EXPECT_EQ(curve.asymptoteValue, authored.asymptoteValue) << wheel->Name();
+        }
+    }
+}
+
+TEST(Wheels, TheWheelOnTheInsideOfATurnSteersFarther) {
+    TestDrive drive;
+    Drovik_WheelCollider& left = *drive.car.FrontAxle()->leftWheelCollider;
+    Drovik_WheelCollider& right = *drive.car.FrontAxle()->rightWheelCollider;
+
+    const struct {
+        float steering, left, right;
+    } cases[] = {
+        {10, 9.2107F, 11.5299F}, {-10, -11.5299F, -9.2107F}, {30, 27.632F, 34.590F}, {0, 0, 0}};
+    for (const auto& [steering, leftAngle, rightAngle] : cases) {
+        left.ApplySteering(steering);
+        right.ApplySteering(steering);
+        EXPECT_NEAR(left.WheelCollider().steerAngle, leftAngle, 1e-3F) << steering;
+        EXPECT_NEAR(right.WheelCollider().steerAngle, rightAngle, 1e-3F) << steering;
+    }
+
+    // A wheel whose physics is off keeps the angle that it had.
+    left.ApplySteering(20);
+    left.WheelCollider().SetEnabled(false);
+    left.ApplySteering(-20);
+    EXPECT_NEAR(left.WheelCollider().steerAngle, 18.421F, 1e-3F);
+}
+
+TEST(Differential, TheFasterWheelGivesUpWhatItsTypeLetsGo) {
+    using enum DifferentialType;
+    const struct {
+        DifferentialType type;
+        float limitedSlipRatio, leftRpm, rightRpm, left, right;
+    } cases[] = {
+        {Open, 80, 300, 100, 0, 100},           {Open, 80, 100, 300, 100, 0},
+        {Open, 80, 200, 100, 16.667F, 83.333F}, {Open, 80, 0, 0, 50, 50},
+        {Open, 80, -300, -100, 0, 100},         {Limited, 80, 300, 100, 40, 60},
+        {Limited, 80, 100, 300, 60, 40},        {Limited, 100, 300, 100, 50, 50},
+        {Limited, 150, 300, 100, 50, 50},       {Limited, -20, 300, 100, 0, 100},
+        {FullLocked, 80, 300, 100, 0, 100},     {FullLocked, 80, 100, 300, 100, 0},
+        {FullLocked, 80, 0, 0, 0, 100},         {Direct, 80, 300, 100, 50, 50},
+    };
+
+    Drovik_Differential differential;
+    for (const auto& [type, limitedSlipRatio, leftRpm, rightRpm, left, right] : cases) {
+        differential.differentialType = type;
+        differential.limitedSlipRatio = limitedSlipRatio;
+        const auto [toLeft, toRight] = differential.Split(100, leftRpm, rightRpm);
+        EXPECT_NEAR(toLeft, left, 1e-3F) << leftRpm << " " << rightRpm << " " << limitedSlipRatio;
+        EXPECT_NEAR(toRight, right, 1e-3F) << leftRpm << " " << rightRpm << " " << limitedSlipRatio;
+    }
+}
+
+TEST(Differential, InATurnTheOuterWheelGetsLessOfTheFinalDrivesTorque) {
+    TestDrive drive([](VehicleSetup& setup) { setup.differential.limitedSlipRatio = 0; });
+    drive.AccelerateTo(40);
+
+    // The road bends right, so that the car follows it round to the right.
+    drive.Run(2, [&] { drive.road.Rotate({0, 20 * engine::Time::Delta(), 0}); });
+
+    const Drovik_Differential& differential = *drive.car.Differential();
+    const Drovik_Axle& rear = *drive.car.RearAxle();
+    EXPECT_GT(drive.Yaw(), 20);
+    EXPECT_LT(differential.outputLeft, 0.995F * differential.outputRight);
+    EXPECT_NEAR(differential.outputLeft + differential.outputRight,
+                differential.receivedTorqueAsNM * differential.finalDriveRatio, 1e-2F);
+    EXPECT_EQ(rear.producedMotorTorqueNM_Left, differential.outputLeft);
+    EXPECT_EQ(rear.producedMotorTorqueNM_Right, differential.outputRight);
 }
 
 TEST(Wheels, AFlatTyreLowersItsCornerUntilItIsInflated) {

@@ -10,7 +10,7 @@ namespace vehicle {
 namespace {
 
 float Revolutions(const engine::Handle<Drovik_WheelCollider>& wheel) {
-    return wheel && wheel->IsActiveAndEnabled() ? std::abs(wheel->WheelCollider().Rpm()) : 0;
+    return wheel && wheel->IsActiveAndEnabled() ? wheel->WheelCollider().Rpm() : 0;
 }
 
 } // namespace
@@ -48,27 +48,34 @@ void Drovik_Differential::OnPhysicsStep() {
         return;
     }
 
-    const float torque = receivedTorqueAsNM * finalDriveRatio;
-    const float moved = ShareMovedRight();
-    OverrideDifferential(torque * (0.5F - moved), torque * (0.5F + moved));
+    const auto [left, right] =
+        Split(receivedTorqueAsNM * finalDriveRatio, Revolutions(connectedAxle->leftWheelCollider),
+              Revolutions(connectedAxle->rightWheelCollider));
+    OverrideDifferential(left, right);
 }
 
-float Drovik_Differential::ShareMovedRight() const {
-    const float left = Revolutions(connectedAxle->leftWheelCollider);
-    const float right = Revolutions(connectedAxle->rightWheelCollider);
+std::pair<float, float> Drovik_Differential::Split(float torque, float leftRpm,
+                                                   float rightRpm) const {
+    const float left = std::abs(leftRpm);
+    const float right = std::abs(rightRpm);
     const float slip = left + right > 0 ? (left - right) / (left + right) : 0;
 
+    // The share of the torque that moves from the left wheel to the right one.
+    float moved = 0;
     switch (differentialType) {
         case DifferentialType::Open:
-            return slip;
+            moved = slip;
+            break;
         case DifferentialType::Limited:
-            return slip * (1 - engine::Clamp01(limitedSlipRatio / 100));
+            moved = slip * (1 - engine::Clamp01(limitedSlipRatio / 100));
+            break;
         case DifferentialType::FullLocked:
-            return 0.5F * engine::Sign(slip);
+            moved = 0.5F * engine::Sign(slip);
+            break;
         case DifferentialType::Direct:
             break;
     }
-    return 0;
+    return {torque * (0.5F - moved), torque * (0.5F + moved)};
 }
 
 } // namespace vehicle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <boost/describe/class.hpp>
 
 #include "vehicle/Drovik_Component.h"
@@ -29,6 +31,10 @@ public:
 
     /// Hands these torques to the axle.
     void OverrideDifferential(float targetOutputLeft, float targetOutputRight);
+
+    /// The left and the right wheel's shares of `torque` while they turn at these revolutions a
+    /// minute, forwards or backwards: the faster wheel gives up what the type lets go of.
+    [[nodiscard]] std::pair<float, float> Split(float torque, float leftRpm, float rightRpm) const;
     void Reload() override;
 
     engine::Handle<Drovik_Axle> connectedAxle;
@@ -44,9 +50,6 @@ public:
 private:
     void Register(Drovik_CarController& root) override;
     void OnPhysicsStep() override;
-
-    /// The share of the torque that moves from the left wheel to the right one.
-    [[nodiscard]] float ShareMovedRight() const;
 };
 
 } // namespace vehicle
