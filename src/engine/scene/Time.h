@@ -37,7 +37,7 @@ public:
     [[nodiscard]] static float PhysicsStep();
 
     /// From the next step on. Throws std::invalid_argument unless it is more than 0 and at most
-    /// MAX_PHYSICS_STEP, since longer steps would never catch up with a slow frame.
+    /// MAX_PHYSICS_STEP: a frame would never end its steps of 0 s, and long ones skip collisions.
     static void SetPhysicsStep(float seconds);
     static constexpr float MAX_PHYSICS_STEP = 0.1F;
 

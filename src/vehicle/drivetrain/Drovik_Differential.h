@@ -35,6 +35,7 @@ public:
     /// The left and the right wheel's shares of `torque` while they turn at these revolutions a
     /// minute, forwards or backwards: the faster wheel gives up what the type lets go of.
     [[nodiscard]] std::pair<float, float> Split(float torque, float leftRpm, float rightRpm) const;
+
     void Reload() override;
 
     engine::Handle<Drovik_Axle> connectedAxle;

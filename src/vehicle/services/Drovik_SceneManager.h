@@ -54,12 +54,12 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
     void OpenTelemetry();
 
     /// The physics step, the frame rate and the like, which last for the rest of the run.
     static void ApplyRunSettings(const Drovik_Settings& settings);
-    void OnFrame() override;
 
     void AddVehicle(Drovik_CarController& vehicle);
     void RemoveVehicle(Drovik_CarController& vehicle);

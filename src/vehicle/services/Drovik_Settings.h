@@ -30,6 +30,7 @@ struct Drovik_Settings {
     float fixedTimeStep = 0.02F;
     bool overrideAutoSyncTransforms = true;
     /// Whether queries see a collider that was moved since the last physics step where it now is.
+    /// They always do: the engine keeps no copy of the world that could fall behind.
     bool autoSyncTransforms = true;
 
     /// In rad/s.
@@ -58,7 +59,7 @@ struct Drovik_Settings {
     bool mobileControllerEnabled = false;
     MobileController mobileController = MobileController::TouchScreen;
 
-    /// How far a tilt of the phone steers, for a gyro control.
+    /// How far a tilt of the phone would steer. The on-screen controls have no gyro yet.
     float gyroSensitivity = 2.5F;
 
     // Lamps of these kinds light the world by the vertex, which is cheaper than by the pixel. A
