@@ -207,5 +207,17 @@ TEST_F(Helpers, GridsCompareByShapeAndNamesSplitAtCapitals) {
     EXPECT_EQ(StringHelper::GetHexColor(engine::Color::Hex(0xff800a).WithAlpha(0)), "FF800A");
 }
 
+TEST_F(Helpers, ALayerMaskOfAnUnknownNameIsTheLastBitAndMakesNoLayer) {
+    const engine::Layer traffic = engine::Layer::Named("Traffic");
+    EXPECT_EQ(GeneralExtensions::NameToLayerBitmask("Default"), 1U);
+    EXPECT_EQ(GeneralExtensions::NameToLayerBitmask("Traffic"), 1U << traffic.Index());
+
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_EQ(GeneralExtensions::NameToLayerBitmask("Nowhere"), 1U << 31);
+    }
+    EXPECT_FALSE(engine::Layer::Find("Nowhere"));
+    EXPECT_EQ(engine::Layer::Named("Later").Index(), traffic.Index() + 1);
+}
+
 } // namespace
 } // namespace core

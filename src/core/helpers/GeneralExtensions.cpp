@@ -8,7 +8,8 @@
 namespace core::GeneralExtensions {
 
 std::uint32_t NameToLayerBitmask(std::string_view name) {
-    return engine::LayerMask::Of(engine::Layer::Named(name)).bits;
+    const std::optional<engine::Layer> layer = engine::Layer::Find(name);
+    return layer ? engine::LayerMask::Of(*layer).bits : 1U << (engine::Layer::COUNT - 1);
 }
 
 float AsNegativeAngle(float angle) {

@@ -54,6 +54,8 @@ template <class T, std::size_t Rows, std::size_t Columns>
     return rows;
 }
 
+/// The bit of a layer that has been mentioned. Any other name gives the last bit and is not made a
+/// layer.
 [[nodiscard]] std::uint32_t NameToLayerBitmask(std::string_view name);
 
 /// An angle from [0, 360) as one from (-180, 180].

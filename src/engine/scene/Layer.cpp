@@ -29,6 +29,18 @@ Layer Layer::Named(std::string_view name) {
     return layer;
 }
 
+std::optional<Layer> Layer::Find(std::string_view name) {
+    const std::vector<std::string>& names = PerRun<LayerNames>().list;
+    const auto place = std::ranges::find(names, name);
+    if (place == names.end()) {
+        return std::nullopt;
+    }
+
+    Layer layer;
+    layer._index = static_cast<int>(place - names.begin());
+    return layer;
+}
+
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (const std::string_view name : names) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -16,6 +17,9 @@ public:
 
     /// The layer of this name, which exists from its first mention on.
     [[nodiscard]] static Layer Named(std::string_view name);
+
+    /// The layer of this name if it has been mentioned, without making one.
+    [[nodiscard]] static std::optional<Layer> Find(std::string_view name);
 
     [[nodiscard]] int Index() const { return _index; }
 
