@@ -81,6 +81,37 @@ TEST_F(Road, TheClosestPointTakesTheEarlierSegmentAndNeverASliverAtAJoint) {
     EXPECT_EQ(ClosestPointOn(Line({{1, 2, 3}}), {5, 0, 5}).position, Vec3{});
 }
 
+TEST_F(Road, TheClosestPointIsFoundOnALineInAnyOrderAndPassesOverPointsThatHaveGone) {
+    // In the order of the chain after its first piece has gone to the far end.
+    Polyline recycled;
+    for (const int z : {600, 700, 800, 200, 300, 400, 500, 600}) {
+        recycled.push_back(Line({{0, 0, z}}).front());
+    }
+    const Polyline hairpin = Line({{0, 0, 0}, {0, 0, 100}, {10, 0, 100}, {10, 0, 0}});
+    Polyline gapped = Line({{0, 0, 0}, {0, 0, 50}, {5, 0, 100}, {0, 0, 200}});
+    gapped[2]->DestroyNow();
+
+    const struct {
+        const Polyline& line;
+        Vec3 target, position, direction;
+        std::size_t segmentStart;
+    } cases[] = {
+        {recycled, {1, 0, 750}, {0, 0, 750}, {0, 0, 100}, 1},
+        {recycled, {1, 0, 850}, {0, 0, 800}, {0, 0, 100}, 1},
+        {hairpin, {9, 0, 10}, {10, 0, 10}, {0, 0, -100}, 2},
+        {hairpin, {1, 0, 10}, {0, 0, 10}, {0, 0, 100}, 0},
+        {gapped, {1, 0, 100}, {0, 0, 100}, {0, 0, 150}, 1},
+    };
+
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.target.x << " " << expected.target.z);
+        const PointOnLine closest = ClosestPointOn(expected.line, expected.target);
+        EXPECT_EQ(closest.position, expected.position);
+        EXPECT_EQ(closest.direction, expected.direction);
+        EXPECT_EQ(closest.segmentStart, expected.line[expected.segmentStart].Get());
+    }
+}
+
 TEST_F(Road, AnglesAreMeasuredTheShortWayRound) {
     const engine::Quat right = engine::Euler(0, 170, 0);
     const engine::Quat left = engine::Euler(0, -170, 0);

@@ -6,7 +6,7 @@
 
 namespace highway {
 
-/// Objects that mark a line in the world, in ascending z: the road's bones, or a lane's waypoints.
+/// Objects that mark a line in the world, in order: the road's bones, or a lane's waypoints.
 using Polyline = std::vector<engine::Handle<engine::SceneObject>>;
 
 /// The place on a line that is nearest to some position. The default is the answer of a line with
@@ -19,7 +19,9 @@ struct PointOnLine {
     engine::SceneObject* segmentStart = nullptr;
 };
 
-/// Of two equally near segments the earlier one wins.
+/// Of two equally near segments the earlier one wins. A line that advances in z, as the road's
+/// lines do once sorted, is searched only near the target; any other is searched whole, passing
+/// over the points that have gone.
 [[nodiscard]] PointOnLine ClosestPointOn(const Polyline& line, engine::Vec3 target);
 
 [[nodiscard]] engine::Vec3 ProjectPointOnLineSegment(engine::Vec3 pointA, engine::Vec3 pointB,
