@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Find.h"
 #include "highway/profile/Vexar_API.h"
 #include "highway/road/Vexar_FixFloatingOrigin.h"
@@ -178,6 +179,42 @@ TEST(HighwayTraffic, ChangesOnlyToALaneOnItsOwnSide) {
     HighwayDrive::Lane(1).leftSide = true;
     car.ChangeLines();
     EXPECT_EQ(car.currentLane, &HighwayDrive::Lane(1));
+}
+
+TEST(HighwayTraffic, StandsOnceItsLaneOrBodyHasGoneAndPassesOverLostLightsAndWheels) {
+    const engine::LogRecorder log(engine::LogLevel::Error);
+    HighwayDrive drive;
+    Vexar_TrafficCar& along = drive.AddTraffic(1, 60, 72);
+    Vexar_TrafficCar& laneless = drive.AddTraffic(0, 300, 72, true);
+    Vexar_TrafficCar& bodiless = drive.AddTraffic(1, 120, 72);
+
+    engine::SceneObject& object = along.Object();
+    for (auto* lights : {&along.headLights, &along.brakeLights, &along.signalLights}) {
+        lights->emplace_back(object.AddChild("Light").Add<engine::Light>());
+    }
+    along.wheelModels.emplace_back(object.AddChild("Wheel"));
+    drive.Run(1);
+
+    for (auto* lights : {&along.headLights, &along.brakeLights, &along.signalLights}) {
+        lights->front()->Object().Destroy();
+    }
+    along.wheelModels.front()->Destroy();
+    HighwayDrive::Lane(0).Object().Destroy();
+    bodiless.Object().Require<engine::Rigidbody>().DestroyComponent();
+    drive.Run(0.05);
+
+    EXPECT_EQ(along.desiredSpeed, 72);
+    for (const Vexar_TrafficCar* car : {&laneless, &bodiless}) {
+        EXPECT_EQ(car->desiredSpeed, 0);
+        EXPECT_TRUE(car->brakingOn);
+    }
+
+    along.ChangeLines();
+    EXPECT_EQ(along.currentLane, &HighwayDrive::Lane(1));
+    bodiless.Object().SetActive(false);
+    bodiless.Object().SetActive(true);
+    drive.Run(0.5);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST(ScoredRun, ANearMissIsACarPassedWithinReachAtSpeed) {

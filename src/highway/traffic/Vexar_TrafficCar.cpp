@@ -48,7 +48,9 @@ Vec3 Slerp(Vec3 from, Vec3 to, float fraction) {
 
 void SetIntensity(const std::vector<engine::Handle<engine::Light>>& lights, float intensity) {
     for (const auto& light : lights) {
-        light->intensity = intensity;
+        if (light) {
+            light->intensity = intensity;
+        }
     }
 }
 
@@ -66,7 +68,7 @@ void Vexar_TrafficCar::ChangeLines() {
 
     std::vector<Vexar_Lane*> ownSide;
     for (const auto& [lane] : laneManager->lanes) {
-        if (lane->leftSide == oppositeDirection) {
+        if (lane && lane->leftSide == oppositeDirection) {
             ownSide.push_back(lane.Get());
         }
     }
@@ -136,9 +138,11 @@ void Vexar_TrafficCar::OnCreate() {
 }
 
 void Vexar_TrafficCar::OnEnable() {
-    Rigid().SetVelocity({});
-    Rigid().SetAngularVelocity({});
-    Rigid().SetConstraints({.freezeRotationZ = true});
+    if (HasBody()) {
+        Rigid().SetVelocity({});
+        Rigid().SetAngularVelocity({});
+        Rigid().SetConstraints({.freezeRotationZ = true});
+    }
 
     crashed = false;
     spawnProtection = 0;
@@ -162,7 +166,9 @@ void Vexar_TrafficCar::OnFrame() {
 }
 
 void Vexar_TrafficCar::Navigation() {
-    if (Time::Now() >= nextTime) {
+    if (!currentLane) {
+        closestWaypoint = {};
+    } else if (Time::Now() >= nextTime) {
         nextTime = std::max(nextTime + interval, Time::Now());
         GetClosestPointOnPath();
     }
@@ -180,6 +186,18 @@ void Vexar_TrafficCar::OnCollisionEnter(const engine::Collision& collision) {
         crashed = true;
         signalsOn = SignalsOn::All;
     }
+}
+
+void Vexar_TrafficCar::OnPhysicsStep() {
+    if (HasBody()) {
+        Navigation();
+    } else {
+        ResetNavigation();
+    }
+}
+
+bool Vexar_TrafficCar::HasBody() const {
+    return _rigid || Object().Get<engine::Rigidbody>() != nullptr;
 }
 
 engine::Rigidbody& Vexar_TrafficCar::Rigid() const {
@@ -241,6 +259,10 @@ void Vexar_TrafficCar::Lights() {
 void Vexar_TrafficCar::Signals() {
     signalTimer += Time::Delta();
     for (const auto& light : signalLights) {
+        if (!light) {
+            continue;
+        }
+
         const float side = light->Object().LocalPosition().x;
         const bool blinks = signalsOn == SignalsOn::All ||
                             (signalsOn == SignalsOn::Right && side > 0) ||
@@ -259,7 +281,9 @@ void Vexar_TrafficCar::Wheels() const {
     const engine::Quat turn =
         engine::AngleAxis(desiredSpeed * WHEEL_SPIN * Time::Delta(), engine::RIGHT);
     for (const auto& wheel : wheelModels) {
-        wheel->SetLocalRotation(wheel->LocalRotation() * turn);
+        if (wheel) {
+            wheel->SetLocalRotation(wheel->LocalRotation() * turn);
+        }
     }
 }
 

@@ -22,7 +22,8 @@ class Vexar_TrafficManager;
 
 /// A car of the traffic, beside its Rigidbody: follows its lane at a set speed, works its lights
 /// and wheels, and counts as crashed after a hard hit. Whoever places it sets `currentLane` and its
-/// pose and then activates it.
+/// pose and then activates it. Should its lane or its body go, it stands; lights and wheels that go
+/// are passed over.
 class Vexar_TrafficCar : public engine::Component {
 public:
     enum class ChangingLines { Straight, Right, Left };
@@ -124,7 +125,8 @@ protected:
     void ResetNavigation();
 
 private:
-    void OnPhysicsStep() final { Navigation(); }
+    void OnPhysicsStep() final;
+    [[nodiscard]] bool HasBody() const;
 
     void DriveAlongLane();
     void Lights();
