@@ -30,7 +30,10 @@ if(CCACHE)
         ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# mold links in a fraction of the time, where the compiler in use can find it for its target. A
+# cross or phone toolchain that cannot keeps its own linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold LINKS_WITH_MOLD)
+if(LINKS_WITH_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()

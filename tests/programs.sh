@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Tests of the built programs as a whole: programs.sh BUILD_FOLDER CASE
+# Tests of the built programs as a whole: programs.sh BUILD_FOLDER CASE [EMULATOR...]
+# A cross build starts its programs through the emulator that its toolchain names.
 set -euo pipefail
 
 build=$1
+case=$2
+emulator=("${@:3}")
 assets=$(dirname "$(readlink -f "$0")")/../assets
 data=$(mktemp -d)
 trap 'jobs -p | xargs -r kill; rm -rf "$data"' EXIT
@@ -31,13 +34,14 @@ eventually() {
 }
 
 RefuseWhatTheyCannotRun() {
-    refuses "--bogus" "$build/milepost" --bogus
-    refuses "expected WxH" "$build/playtest" --size 540
+    refuses "--bogus" "${emulator[@]}" "$build/milepost" --bogus
+    refuses "expected WxH" "${emulator[@]}" "$build/playtest" --size 540
     refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-        "$build/milepost" --data-dir "$data"
+        "${emulator[@]}" "$build/milepost" --data-dir "$data"
 
     cp -rs "$(readlink -f "$assets")" "$data/assets"
-    local playtest=(env MILEPOST_ASSETS="$data/assets" "$build/playtest" --data-dir "$data")
+    local playtest=(env MILEPOST_ASSETS="$data/assets" "${emulator[@]}" "$build/playtest"
+        --data-dir "$data")
 
     rm "$data/assets/models/locations/forest.glb"
     refuses "forest.glb" "${playtest[@]}" --scene Idle
@@ -49,7 +53,8 @@ RefuseWhatTheyCannotRun() {
 
 PlaytestAnswersEveryLine() {
     local answers
-    answers=$("$build/playtest" --data-dir "$data" <<<$'step 1\ntap nothing\nstep x\nkey W down')
+    answers=$("${emulator[@]}" "$build/playtest" --data-dir "$data" \
+        <<<$'step 1\ntap nothing\nstep x\nkey W down')
     [[ $(cut -d, -f1 <<<"$answers" | xargs) == "{ok:true {ok:false {ok:false {ok:true" ]] ||
         fail "$answers"
 }
@@ -57,10 +62,10 @@ PlaytestAnswersEveryLine() {
 # Runs inside Xvfb. The button is found through playtest, at the size that the window is given.
 click_through_consent() {
     local point
-    point=$("$build/playtest" --data-dir "$data/probe" --size 700x900 <<<"step 1" |
+    point=$("${emulator[@]}" "$build/playtest" --data-dir "$data/probe" --size 700x900 <<<"step 1" |
         sed -E 's/.*acceptButton":\[([0-9]+),([0-9]+)\].*/\1 \2/')
 
-    ALSOFT_DRIVERS=none "$build/milepost" --data-dir "$data" 2>"$data/log" &
+    ALSOFT_DRIVERS=none "${emulator[@]}" "$build/milepost" --data-dir "$data" 2>"$data/log" &
     local game=$! window
     eventually xdotool search --name Milepost >/dev/null
     window=$(xdotool search --name Milepost)
@@ -79,7 +84,7 @@ click_through_consent() {
 
 ARealWindowAnswersTheMouse() {
     xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-        "$0" "$build" click_through_consent
+        "$0" "$build" click_through_consent "${emulator[@]}"
 }
 
-"$2"
+"$case"
