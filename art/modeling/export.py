@@ -1,19 +1,17 @@
 """Writes node trees as binary glTF, by way of Blender."""
 
-import json
 import pickle
-import struct
 import subprocess
 import tempfile
 from pathlib import Path
 
 from .color import rgba
+from .glb import pack_vertices, read_glb, write_glb
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 BLENDER = ("blender", "-b", "--factory-startup", "-noaudio", "-t", "1", "--python-exit-code", "1")
 BLENDER_SCRIPT = Path(__file__).with_name("blender_scene.py")
-GLB_HEADER = struct.Struct("<4sIII4s")
 TRANSFORM_DECIMALS = {"translation": 4, "rotation": 5, "scale": 3}
 
 
@@ -24,11 +22,11 @@ def export_glb(roots, path):
         job, exported = Path(folder, "nodes.pickle"), Path(folder, "model.glb")
         job.write_bytes(pickle.dumps(nodes))
         _run_blender(job, exported)
-        document, buffer = _read_glb(exported)
+        document, buffer = read_glb(exported)
 
     _describe_nodes(document, nodes)
     _describe_materials(document, nodes)
-    _write_glb(Path(path), document, buffer)
+    write_glb(path, *pack_vertices(document, buffer))
 
 
 def _run_blender(job, exported):
@@ -78,19 +76,3 @@ def _material_entry(material):
         "doubleSided": material.double_sided,
         "extras": extras,
     }
-
-
-def _read_glb(path):
-    """The file's JSON document, and the binary chunk after it."""
-    data = path.read_bytes()
-    end = GLB_HEADER.size + GLB_HEADER.unpack_from(data)[3]
-    return json.loads(data[GLB_HEADER.size : end]), data[end:]
-
-
-def _write_glb(path, document, buffer):
-    text = json.dumps(document, separators=(",", ":")).encode()
-    text += b" " * (-len(text) % 4)
-    size = GLB_HEADER.size + len(text) + len(buffer)
-
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(GLB_HEADER.pack(b"glTF", 2, size, len(text), b"JSON") + text + buffer)

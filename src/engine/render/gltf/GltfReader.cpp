@@ -39,17 +39,26 @@ Color FromLinear(const std::vector<double>& linear) {
     return {encode(0), encode(1), encode(2), linear.size() > 3 ? static_cast<float>(linear[3]) : 1};
 }
 
+/// A normalized signed integer stands for [-1, 1], its lowest value for -1 as well.
 template <typename Stored>
 double ReadStored(const unsigned char* bytes, bool isNormalized) {
     Stored value{};
     std::memcpy(&value, bytes, sizeof(value));
-    return isNormalized ? static_cast<double>(value) / std::numeric_limits<Stored>::max() : value;
+    if (!isNormalized) {
+        return value;
+    }
+
+    return std::max(static_cast<double>(value) / std::numeric_limits<Stored>::max(), -1.0);
 }
 
 double ReadComponent(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
     switch (accessor.componentType) {
         case TINYGLTF_COMPONENT_TYPE_FLOAT:
             return ReadStored<float>(bytes, false);
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            return ReadStored<std::int8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            return ReadStored<std::int16_t>(bytes, accessor.normalized);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
             return ReadStored<std::uint8_t>(bytes, accessor.normalized);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
