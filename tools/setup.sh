@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
 )
 if [[ ${1:-} == --art ]]; then
-    packages+=(blender python3-numpy librsvg2-bin vorbis-tools)
+    packages+=(blender python3-numpy librsvg2-bin vorbis-tools flac optipng)
 fi
 
 missing=()

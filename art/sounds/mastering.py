@@ -1,7 +1,6 @@
 """Brings every sound to its loudness, refuses clicks, and writes the files."""
 
 import subprocess
-import wave
 from dataclasses import dataclass
 from typing import Callable
 
@@ -61,10 +60,12 @@ def master(sound):
     return limit(channels * 10 ** ((sound.loudness - loudness(channels)) / 20))
 
 
-def write_wav(path, channels):
-    with wave.open(str(path), "wb") as file:
-        file.setparams((channels.shape[1], 2, RATE, 0, "NONE", ""))
-        file.writeframes(to_pcm(channels))
+def write_flac(path, channels):
+    # Lossless, so that nothing is added where the loop joins; no padding, which nothing fills.
+    subprocess.run(["flac", "--silent", "--best", "--no-padding", "--force-raw-format",
+                    "--endian=little", "--sign=signed", f"--channels={channels.shape[1]}",
+                    "--bps=16", f"--sample-rate={RATE}", "--force", f"--output-name={path}", "-"],
+                   input=to_pcm(channels), check=True)
 
 
 def write_ogg(path, channels):
@@ -79,13 +80,13 @@ def to_pcm(channels):
 
 
 def export(sound, folder):
-    """Writes mono loops as WAV and the rest as Ogg, and returns a line of measurements."""
+    """Writes mono loops as FLAC and the rest as Ogg, and returns a line of measurements."""
     channels = master(sound)
     if sound.loops and seam(channels) > 1:
         raise ValueError(f"{sound.name} clicks where it loops")
 
     if sound.loops and channels.shape[1] == 1:
-        write_wav(folder / f"{sound.name}.wav", channels)
+        write_flac(folder / f"{sound.name}.flac", channels)
     else:
         write_ogg(folder / f"{sound.name}.ogg", channels)
 

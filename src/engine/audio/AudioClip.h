@@ -9,8 +9,8 @@ class Json;
 class JsonReader;
 enum class JsonDialect;
 
-/// A sound by name: "horn" is assets/sounds/horn.ogg or horn.wav. The file is read when it is first
-/// needed; a config that names a missing one is refused.
+/// A sound by name: "horn" is assets/sounds/horn.ogg, horn.flac or horn.wav. The file is read when
+/// it is first needed; a config that names a missing one is refused.
 class AudioClip {
 public:
     AudioClip() = default;

@@ -1,5 +1,7 @@
 #include "engine/audio/SoundFile.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/assets/AssetFiles.h"
@@ -7,9 +9,18 @@
 namespace engine {
 namespace {
 
+// Loops are lossless, so that nothing an encoder adds can be heard where they join.
+constexpr std::array EXTENSIONS{"ogg", "flac", "wav"};
+
 std::string AssetName(const std::string& name) {
-    const std::string loop = fmt::format("sounds/{}.wav", name);
-    return AssetExists(loop) ? loop : fmt::format("sounds/{}.ogg", name);
+    for (const char* extension : EXTENSIONS) {
+        std::string file = fmt::format("sounds/{}.{}", name, extension);
+        if (AssetExists(file)) {
+            return file;
+        }
+    }
+
+    return fmt::format("sounds/{}.{}", name, EXTENSIONS.front());
 }
 
 } // namespace
