@@ -1,4 +1,12 @@
+#include <cmath>
+#include <numbers>
+
+#include "core/audio/AudioCollection.h"
+#include "core/audio/AudioService.h"
 #include "engine/assets/Config.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "game/car/CarPlayerActor.h"
 #include "game/car/IPlayerCarService.h"
 #include "game/config/AppConfig.h"
@@ -6,9 +14,11 @@
 #include "game/race/CarHealth.h"
 #include "game/race/RaceLevelConfig.h"
 #include "game/race/RaceSceneService.h"
+#include "highway/profile/Vexar_Settings.h"
 #include "tests/scenarios/Scenario.h"
 #include "tests/support/Loudness.h"
 #include "tools/playtest/RaceDriver.h"
+#include "vehicle/audio/VehicleSounds.h"
 
 namespace scenarios {
 namespace {
@@ -16,6 +26,7 @@ namespace {
 using testing::AllOf;
 using testing::Ge;
 using testing::Le;
+using testing::Lt;
 
 constexpr engine::Vec2 ROAD{270, 500};
 
@@ -23,18 +34,45 @@ constexpr engine::Vec2 ROAD{270, 500};
 constexpr float QUIETEST_LUFS = -20;
 constexpr float LOUDEST_LUFS = -16;
 
-/// In dB below full scale, where the loudest moment of an ordinary drive must stay.
-constexpr float HIGHEST_DRIVING_PEAK = -1;
+/// In dB below full scale, where the wave must stay, between the samples too, so that the output's
+/// limiter never has to pull the whole mix down.
+constexpr float HIGHEST_TRUE_PEAK = -1;
 
-/// Full scale, which the limiter may touch but never pass.
-constexpr float FULL_SCALE = 0.01F;
+/// A sound that the game plays once, at the loudest that the game plays it. The car is straight
+/// ahead of the listener, where a sound is heard as if it came from nowhere in particular.
+struct OneShot {
+    engine::AudioClip clip;
+    float volume = 1;
+};
+
+/// The menus' sounds at the player's full volume, and the car's at the volumes of its kit.
+std::vector<OneShot> EveryOneShot() {
+    std::vector<OneShot> oneShots;
+    for (const core::SoundMapping& menu :
+         engine::LoadConfig<core::AudioCollection>("sounds").sounds) {
+        oneShots.push_back({menu.Clip});
+    }
+
+    const auto& car = engine::LoadConfig<vehicle::AudioSpec>("vehicle/sounds");
+    for (const vehicle::VehicleSound* sound :
+         {&car.engineStart, &car.gearboxSound, &car.crashSound, &car.blowSound,
+          &car.wheelDeflateSound, &car.wheelInflateSound}) {
+        for (const engine::AudioClip& clip : sound->audioClips) {
+            oneShots.push_back({clip, sound->maxVolume});
+        }
+    }
+
+    oneShots.push_back({highway::Vexar_Settings::Instance().hornClip});
+    oneShots.push_back({"explosion"});
+    return oneShots;
+}
 
 /// Records what the player hears, on the game's own clock.
 class Loudness : public Scenario {
 protected:
     static void ExpectAsLoudAsPhoneGames(const support::Loudness& heard) {
         EXPECT_THAT(heard.integrated, AllOf(Ge(QUIETEST_LUFS), Le(LOUDEST_LUFS)));
-        EXPECT_LT(heard.peak, HIGHEST_DRIVING_PEAK);
+        EXPECT_LT(heard.truePeak, HIGHEST_TRUE_PEAK);
     }
 
     [[nodiscard]] static engine::SceneObject& Car() {
@@ -46,6 +84,42 @@ protected:
         return dynamic_cast<game::RaceLevelConfig&>(*ladder.Bindables().front());
     }
 };
+
+TEST(LoudnessMeter, FindsThePeakBetweenTheSamples) {
+    // A quarter of the rate, half a sample out of step: every sample falls at 45 degrees.
+    constexpr int RATE = engine::AudioDevice::LOOPBACK_RATE;
+    constexpr float AMPLITUDE = 0.5F;
+    std::vector<float> stereo;
+    for (int i = 0; i < RATE; ++i) {
+        const float sample = AMPLITUDE * std::sin(std::numbers::pi_v<float> *
+                                                  (static_cast<float>(i % 4) + 0.5F) / 2);
+        stereo.insert(stereo.end(), {sample, sample});
+    }
+
+    const support::Loudness heard = support::MeasureLoudness(stereo, RATE);
+    EXPECT_NEAR(heard.peak, -9.03, 0.01);
+    EXPECT_NEAR(heard.truePeak, -6.02, 0.1);
+}
+
+TEST_F(Loudness, EverySoundOnItsOwnStaysBelowTheCeiling) {
+    Launch("Idle");
+    WaitForScene("Idle");
+    auto& sounds = dynamic_cast<core::AudioService&>(Service<core::IAudioService>());
+    engine::AudioSource& source = *sounds.Object().Require<core::AudioProvider>().sfxSource;
+    source.pitch = 1;
+
+    // Silences the car; the menus' source plays on.
+    engine::PerRun<engine::Audio>().listenerPaused = true;
+    support::MixRecorder recorder;
+    for (const OneShot& oneShot : EveryOneShot()) {
+        SCOPED_TRACE(oneShot.clip.Name());
+        recorder.Clear();
+        recorder.Record();
+        source.PlayOneShot(oneShot.clip, oneShot.volume);
+        game->Step(oneShot.clip.Length());
+        EXPECT_LT(recorder.Measure().truePeak, HIGHEST_TRUE_PEAK);
+    }
+}
 
 TEST_F(Loudness, HoldingTheCarAtSpeedIsAsLoudAsPhoneGames) {
     Launch("Idle", [] {
@@ -78,7 +152,7 @@ TEST_F(Loudness, ARaceIsAsLoudAsPhoneGames) {
     ExpectAsLoudAsPhoneGames(recorder.Measure());
 }
 
-TEST_F(Loudness, AWreckOverARoaringEngineIsHeldWithinFullScale) {
+TEST_F(Loudness, AWreckOverARoaringEngineStaysBelowTheCeiling) {
     Launch("Race", [this] {
         FirstRace().trafficSpeed = 20;
         FirstRace().leftTrafficMargin = 0.12F;
@@ -94,8 +168,8 @@ TEST_F(Loudness, AWreckOverARoaringEngineIsHeldWithinFullScale) {
     ASSERT_TRUE(game->StepUntil([&] { return health.GetHealth() < 1; }, 60));
     game->Step(4);
 
-    // Loud enough that the limiter had work to do.
-    EXPECT_THAT(recorder.Measure().peak, AllOf(Ge(-3), Le(FULL_SCALE)));
+    // The loudest moment of the game, which was heard.
+    EXPECT_THAT(recorder.Measure().truePeak, AllOf(Ge(-3), Lt(HIGHEST_TRUE_PEAK)));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/Loudness.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -16,6 +18,11 @@ constexpr double BLOCK_STEP_SECONDS = 0.1;
 constexpr double ABSOLUTE_GATE_LUFS = -70;
 constexpr double RELATIVE_GATE_LU = -10;
 constexpr double LOUDNESS_OFFSET = -0.691;
+
+/// Between two samples, the wave is rebuilt at three more points from the six samples on either
+/// side, which finds a peak to within a tenth of a decibel.
+constexpr int OVERSAMPLING = 4;
+constexpr int REACH = 6;
 
 /// A two-pole filter in direct form I.
 class Biquad {
@@ -75,6 +82,53 @@ double ToLufs(double power) {
     return LOUDNESS_OFFSET + 10 * std::log10(power);
 }
 
+float ToDecibels(float amplitude) {
+    return 20 * std::log10(amplitude);
+}
+
+/// Rebuilds one channel between its samples with a windowed sinc, as a converter does.
+class Interpolator {
+public:
+    Interpolator() {
+        for (int phase = 0; phase < OVERSAMPLING; ++phase) {
+            for (int tap = 0; tap < 2 * REACH; ++tap) {
+                const double distance = static_cast<double>(phase) / OVERSAMPLING - Offset(tap);
+                const double window = 0.5 * (1 + std::cos(std::numbers::pi * distance / REACH));
+                _weights[phase][tap] = window * Sinc(distance);
+            }
+        }
+    }
+
+    /// Of one channel of interleaved stereo: the largest magnitude that the wave reaches between
+    /// two samples.
+    [[nodiscard]] float PeakBetweenSamples(const std::vector<float>& stereo,
+                                           std::size_t channel) const {
+        const std::size_t frames = stereo.size() / 2;
+        double peak = 0;
+        for (std::size_t i = REACH - 1; i + REACH < frames; ++i) {
+            for (std::size_t phase = 1; phase < OVERSAMPLING; ++phase) {
+                double value = 0;
+                for (int tap = 0; tap < 2 * REACH; ++tap) {
+                    const auto frame = static_cast<std::size_t>(static_cast<int>(i) + Offset(tap));
+                    value += _weights[phase][tap] * stereo[2 * frame + channel];
+                }
+                peak = std::max(peak, std::abs(value));
+            }
+        }
+        return static_cast<float>(peak);
+    }
+
+private:
+    /// Of a tap, in samples from the last one before the point that is rebuilt.
+    static int Offset(int tap) { return tap - REACH + 1; }
+
+    static double Sinc(double x) {
+        return x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+    }
+
+    std::array<std::array<double, 2 * REACH>, OVERSAMPLING> _weights{};
+};
+
 } // namespace
 
 Loudness MeasureLoudness(const std::vector<float>& stereo, int rate) {
@@ -113,8 +167,11 @@ Loudness MeasureLoudness(const std::vector<float>& stereo, int rate) {
         return count > 0 ? sum / count : 0.0;
     };
     const double relativeGate = ToLufs(meanAbove(ABSOLUTE_GATE_LUFS)) + RELATIVE_GATE_LU;
+    const Interpolator interpolator;
     return {.integrated = static_cast<float>(ToLufs(meanAbove(relativeGate))),
-            .peak = 20 * std::log10(peak)};
+            .peak = ToDecibels(peak),
+            .truePeak = ToDecibels(std::max({peak, interpolator.PeakBetweenSamples(stereo, 0),
+                                             interpolator.PeakBetweenSamples(stereo, 1)}))};
 }
 
 MixRecorder::MixRecorder() {

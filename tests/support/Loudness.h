@@ -14,6 +14,10 @@ struct Loudness {
 
     /// The highest sample, in dB below full scale.
     float peak = 0;
+
+    /// The highest point of the wave that a converter rebuilds from the samples, which may pass
+    /// between them; in dB below full scale.
+    float truePeak = 0;
 };
 
 /// Of left and right samples, interleaved, at `rate` frames a second.
@@ -27,6 +31,7 @@ public:
 
     void Record() { _isRecording = true; }
     void Pause() { _isRecording = false; }
+    void Clear() { _samples.clear(); }
 
     [[nodiscard]] const std::vector<float>& Samples() const { return _samples; }
     [[nodiscard]] Loudness Measure() const;
