@@ -62,7 +62,7 @@ def reel_stop():
 
 
 SOUNDS = [
-    Sound("button_press", button_press, loudness=-21),
+    Sound("button_press", button_press, loudness=-22),
     Sound("open_popup", lambda: popup(330, 784), loudness=-20),
     Sound("close_popup", lambda: popup(700, 330), loudness=-20),
     Sound("card_open", card_open),

@@ -187,6 +187,8 @@ SOUNDS = [
     Sound("indicator_off", partial(indicator, 1150), loudness=-27),
     Sound("deflate", deflate),
     Sound("inflate", inflate, loudness=-20),
-    *(Sound(f"crash_{number}", partial(crash, 43 + number), loudness=-14) for number in (1, 2, 3)),
-    Sound("explosion", explosion, loudness=-13),
+    # A wreck sounds a crash and the explosion at once, over a roaring engine. They are as quiet as
+    # they can be while the hardest crash is still heard above the menus' chimes.
+    *(Sound(f"crash_{number}", partial(crash, 43 + number), loudness=-15) for number in (1, 2, 3)),
+    Sound("explosion", explosion, loudness=-16),
 ]
