@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetFiles.h"
@@ -14,6 +16,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/gltf/MeshAssembler.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
@@ -298,6 +301,62 @@ TEST(Drawing, EachSceneStartsWithTheDefaultSky) {
     EXPECT_NE(Environment::Current().fogColor, Sky{}.horizon);
     Scenes().LoadNow("Plain");
     EXPECT_EQ(Environment::Current().fogColor, Sky{}.horizon);
+}
+
+TEST(Drawing, ALongFoggedTriangleIsCutWithoutCracksAndAnUnfoggedOneIsLeft) {
+    // A square of land whose diagonal runs 420 m, in two triangles that face up.
+    constexpr float SIDE = 300;
+    const MeshData square{.positions = {{0, 0, 0}, {0, 0, SIDE}, {SIDE, 0, SIDE}, {SIDE, 0, 0}},
+                          .normals = {UP, UP, UP, UP},
+                          .colors = {Vec4{1}, Vec4{1}, Vec4{1}, Vec4{1}},
+                          .indices = {0, 1, 2, 0, 2, 3}};
+
+    for (const bool isFogged : {true, false}) {
+        auto material = Material::Create(WHITE);
+        material->fog = isFogged;
+        MeshAssembler assembler;
+        assembler.Add(square, material, Mat4{1});
+        ModelNode node;
+        std::move(assembler).Finish(node);
+
+        const MeshData& data = node.mesh->Data();
+        const auto corner = [&](std::size_t index) { return data.positions[data.indices[index]]; };
+        float area = 0;
+        float longest = 0;
+        // A side that only one triangle has lies on the square's rim, or a crack opens there.
+        std::map<std::pair<std::tuple<float, float>, std::tuple<float, float>>, int> sides;
+        for (std::size_t first = 0; first < data.indices.size(); first += 3) {
+            const Vec3 a = corner(first);
+            const Vec3 b = corner(first + 1);
+            const Vec3 c = corner(first + 2);
+            EXPECT_GT(glm::cross(b - a, c - a).y, 0) << "a triangle turned over";
+            area += glm::length(glm::cross(b - a, c - a)) / 2;
+            for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+                longest = std::max(longest, glm::distance(from, to));
+                const auto key = std::minmax(std::tuple{from.x, from.z}, std::tuple{to.x, to.z});
+                ++sides[{key.first, key.second}];
+            }
+        }
+
+        EXPECT_NEAR(area, SIDE * SIDE, 1);
+        if (!isFogged) {
+            EXPECT_EQ(data.indices.size(), 6U);
+            continue;
+        }
+
+        EXPECT_LE(longest, LONGEST_VERTEX_FOG_EDGE);
+        for (const auto& [side, count] : sides) {
+            const auto onRim = [](std::tuple<float, float> point) {
+                const auto [x, z] = point;
+                return x == 0 || x == SIDE || z == 0 || z == SIDE;
+            };
+            if (count == 1) {
+                EXPECT_TRUE(onRim(side.first) && onRim(side.second) &&
+                            (std::get<0>(side.first) == std::get<0>(side.second) ||
+                             std::get<1>(side.first) == std::get<1>(side.second)));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -11,6 +11,10 @@ namespace engine {
 
 class GraphicsDevice;
 
+/// Fog that is worked out at the corners and blended between corners further apart than this is
+/// visibly wrong, so longer triangles are fogged pixel by pixel.
+inline constexpr float LONGEST_VERTEX_FOG_EDGE = 120;
+
 /// A run of a mesh's indices that is culled and drawn as one.
 struct MeshPart {
     std::size_t firstIndex = 0;

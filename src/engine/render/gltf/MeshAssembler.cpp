@@ -1,6 +1,7 @@
 #include "engine/render/gltf/MeshAssembler.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -42,10 +43,78 @@ void MeshAssembler::Add(const MeshData& piece, const std::shared_ptr<Material>& 
             std::swap(corners.y, corners.z);
         }
 
-        const Vec3 sum = _data.positions.at(corners.x) + _data.positions.at(corners.y) +
-                         _data.positions.at(corners.z);
-        _trianglesByMaterial[place].push_back({corners, sum / 3.0F});
+        if (material->fog) {
+            AddTriangle(corners, place);
+        } else {
+            AddWhole(corners, place);
+        }
     }
+}
+
+void MeshAssembler::AddTriangle(glm::uvec3 corners, std::size_t material) {
+    const std::array<std::uint32_t, 3> corner{corners.x, corners.y, corners.z};
+    std::array<bool, 3> isLong{};
+    for (std::size_t side = 0; side < 3; ++side) {
+        // Whether a side is split depends on its ends alone, so the triangle on its other side
+        // splits it at the same point and no crack opens between them.
+        isLong[side] =
+            glm::distance(_data.positions[corner[side]], _data.positions[corner[(side + 1) % 3]]) >
+            LONGEST_VERTEX_FOG_EDGE;
+    }
+
+    const auto longSides = std::ranges::count(isLong, true);
+    if (longSides == 0) {
+        AddWhole(corners, material);
+        return;
+    }
+
+    // Turned so that the first side is long and, with two, the second one too.
+    std::size_t first = 0;
+    while (!isLong[first] || (longSides == 2 && !isLong[(first + 1) % 3])) {
+        ++first;
+    }
+
+    const std::uint32_t a = corner[first];
+    const std::uint32_t b = corner[(first + 1) % 3];
+    const std::uint32_t c = corner[(first + 2) % 3];
+    const std::uint32_t ab = AddMidpoint(a, b);
+    if (longSides == 1) {
+        AddTriangle({a, ab, c}, material);
+        AddTriangle({ab, b, c}, material);
+        return;
+    }
+
+    const std::uint32_t bc = AddMidpoint(b, c);
+    if (longSides == 2) {
+        AddTriangle({ab, b, bc}, material);
+        AddTriangle({a, ab, bc}, material);
+        AddTriangle({a, bc, c}, material);
+        return;
+    }
+
+    const std::uint32_t ca = AddMidpoint(c, a);
+    AddTriangle({a, ab, ca}, material);
+    AddTriangle({ab, b, bc}, material);
+    AddTriangle({ca, bc, c}, material);
+    AddTriangle({ab, bc, ca}, material);
+}
+
+void MeshAssembler::AddWhole(glm::uvec3 corners, std::size_t material) {
+    const Vec3 sum =
+        _data.positions[corners.x] + _data.positions[corners.y] + _data.positions[corners.z];
+    _trianglesByMaterial[material].push_back({corners, sum / 3.0F});
+}
+
+std::uint32_t MeshAssembler::AddMidpoint(std::uint32_t from, std::uint32_t to) {
+    const auto index = static_cast<std::uint32_t>(_data.positions.size());
+    _data.positions.push_back((_data.positions[from] + _data.positions[to]) * 0.5F);
+    _data.normals.push_back(glm::normalize(_data.normals[from] + _data.normals[to]));
+    _data.colors.push_back((_data.colors[from] + _data.colors[to]) * 0.5F);
+    if (_data.uvs.size() > std::max(from, to)) {
+        _data.uvs.push_back((_data.uvs[from] + _data.uvs[to]) * 0.5F);
+    }
+
+    return index;
 }
 
 void MeshAssembler::Finish(ModelNode& node) && {

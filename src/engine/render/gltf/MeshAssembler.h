@@ -8,7 +8,9 @@
 namespace engine {
 
 /// Merges pieces of geometry into one mesh with a place for each material. A large opaque surface
-/// is cut into compact parts, so that what lies outside the narrow view is not drawn.
+/// is cut into compact parts, so that what lies outside the narrow view is not drawn, and a long
+/// triangle into shorter ones, so that it can be fogged at its corners, which costs far less than
+/// fogging every pixel.
 class MeshAssembler {
 public:
     /// `piece` has normals and colours, and is moved by `matrix`.
@@ -25,6 +27,10 @@ private:
 
     using Triangles = std::vector<Triangle>;
 
+    /// Cuts a fogged triangle until no side is too long to fog at its corners.
+    void AddTriangle(glm::uvec3 corners, std::size_t material);
+    void AddWhole(glm::uvec3 corners, std::size_t material);
+    [[nodiscard]] std::uint32_t AddMidpoint(std::uint32_t from, std::uint32_t to);
     void AddParts(Triangles::iterator first, Triangles::iterator end, std::size_t material);
 
     MeshData _data;

@@ -16,9 +16,6 @@ constexpr float DIMMEST_LAMP = 0.01F;
 /// The share of a spot's cone over which it fades towards the edge.
 constexpr float SPOT_SOFTNESS = 0.6F;
 
-/// Fog that is blended between vertices further apart than this is visibly wrong.
-constexpr float LONGEST_VERTEX_FOG_EDGE = 120;
-
 Vec3 Linear(const Color& color, float intensity = 1) {
     return Vec3{color.Linear()} * intensity;
 }
