@@ -211,6 +211,14 @@ TEST_F(Render, WhatCannotBeSeenIsNotDrawn) {
     renderer.Draw();
     EXPECT_EQ(renderer.Statistics().draws, 1);
     EXPECT_EQ(renderer.Statistics().triangles, 12);
+
+    // The lowest quality sees less far than the camera would.
+    AddBox({0, 0, camera.farPlane * 0.9F}, 1, Unlit(RED));
+    renderer.Draw();
+    EXPECT_EQ(renderer.Statistics().draws, 1);
+    Quality::SetLevel(Quality::FXAA);
+    renderer.Draw();
+    EXPECT_EQ(renderer.Statistics().draws, 3) << "with the copy to the window";
 }
 
 TEST_F(Render, ARenderTextureIsUprightAndSeeThroughWhereEmpty) {

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// The run's quality level: 0 has blob shadows, 1 adds FXAA, 2 adds the shadow map and 3 has
-/// multisampling in place of FXAA.
+/// The run's quality level: 0 has blob shadows and sees less far, 1 adds FXAA and the full view, 2
+/// adds the shadow map and 3 has multisampling in place of FXAA.
 class Quality {
 public:
     static constexpr int LOWEST = 0;

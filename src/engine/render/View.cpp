@@ -3,10 +3,17 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+namespace {
+
+/// At the lowest quality there is about a third less road to draw.
+constexpr float LOWEST_QUALITY_REACH = 0.7F;
+
+} // namespace
 
 View::View(const Camera& source, Screen targetSize, bool upsideDown)
     : camera(source),
@@ -16,7 +23,8 @@ View::View(const Camera& source, Screen targetSize, bool upsideDown)
       rotation(source.Object().Rotation()),
       halfSize(Vec2{size.Aspect(), upsideDown ? -1 : 1} *
                std::tan(source.fieldOfView * DEG_TO_RAD / 2)),
-      viewProjection(ViewProjection(source.nearPlane, source.farPlane)),
+      farPlane(source.farPlane * (Quality::Level() == Quality::LOWEST ? LOWEST_QUALITY_REACH : 1)),
+      viewProjection(ViewProjection(source.nearPlane, farPlane)),
       sky(source.ownSky.value_or(Environment::Current().sky)),
       fogColor((source.ownSky ? sky.horizon : Environment::Current().fogColor).Linear()) {}
 
@@ -31,7 +39,7 @@ void View::Apply(ShaderProgram& program, bool withFog) const {
     program.Set("uViewProjection", viewProjection);
     program.Set("uEye", eye);
     program.Set("uFogColor", fogColor);
-    program.Set("uFog", Vec3{1 / std::max(sky.fogDistance, 1.0F), 1 / camera.farPlane, withFog});
+    program.Set("uFog", Vec3{1 / std::max(sky.fogDistance, 1.0F), 1 / farPlane, withFog});
 }
 
 } // namespace engine

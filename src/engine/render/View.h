@@ -32,6 +32,9 @@ struct View {
 
     /// The sides of the picture, one metre ahead, from its centre.
     Vec2 halfSize;
+
+    /// The camera's, but nearer at the lowest quality, where the fog closes in to hide the rest.
+    float farPlane;
     Mat4 viewProjection;
     Sky sky;
     Vec3 fogColor; ///< Linear.

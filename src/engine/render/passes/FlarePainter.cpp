@@ -67,7 +67,7 @@ void AddFlare(Quads& quads, const View& view, const LensFlare& flare) {
     const Vec3 position = flare.Object().Position();
     const Vec3 probe = position + Normalized(view.eye - position) * flare.clearance;
     const Vec4 clip = view.viewProjection * Vec4{probe, 1};
-    if (clip.w < view.camera.nearPlane || clip.w > view.camera.farPlane) {
+    if (clip.w < view.camera.nearPlane || clip.w > view.farPlane) {
         return;
     }
 
