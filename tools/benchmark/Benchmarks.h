@@ -20,7 +20,8 @@ void IdleWithoutDrawing(benchmark::State& state);
 void RaceWithoutDrawing(benchmark::State& state);
 
 /// One frame of the idle drive at a quality level. Over all threads it may cost 45 ms of CPU at
-/// level 0 and 170 ms at level 3; level 1 should take under 16.7 ms of wall time.
+/// level 0 and 170 ms at level 3; level 1 should take under 16.7 ms of wall time. Its frames a
+/// second, of wall time, compare with another game's at its own lowest and default settings.
 void DrawnFrame(benchmark::State& state);
 
 } // namespace benchmarks

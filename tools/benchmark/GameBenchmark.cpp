@@ -103,11 +103,14 @@ void DrawnFrame(benchmark::State& state) {
 
     double draws = 0;
     double triangles = 0;
+    const auto start = WallClock::now();
     for ([[maybe_unused]] auto iteration : state) {
         session.game->Draw(FRAME);
         draws = std::max<double>(draws, session.game->App().Statistics().draws);
         triangles = std::max<double>(triangles, session.game->App().Statistics().triangles);
     }
+    state.counters["frames_per_second"] =
+        static_cast<double>(state.iterations()) * 1000 / MillisecondsSince(start);
     state.counters["most_draws"] = draws;
     state.counters["most_triangles"] = triangles;
 }
