@@ -110,6 +110,10 @@ void GraphicsDevice::DrawScreen() {
     CountDraw(1);
 }
 
+void GraphicsDevice::Flush() {
+    glFlush();
+}
+
 GpuObject GraphicsDevice::Create(GpuObject::Kind kind) {
     GpuObject::Name name{.kind = kind};
     Generate(name);

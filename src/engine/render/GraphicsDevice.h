@@ -45,6 +45,9 @@ public:
     /// `#include "screen.glsl"`.
     void DrawScreen();
 
+    /// Sends what was drawn so far on to the device, without waiting for it.
+    void Flush();
+
     [[nodiscard]] GpuObject Create(GpuObject::Kind kind);
 
     /// Deletes dropped objects and starts the statistics afresh.

@@ -50,6 +50,8 @@ void Renderer::Draw() {
         Framebuffer::Clear(device, BLACK);
     }
 
+    // A rasteriser that works in threads starts on the world while the interface is put together.
+    device.Flush();
     OnOverlay.Invoke(device);
     _statistics = device.Statistics();
 }
