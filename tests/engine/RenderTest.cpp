@@ -341,8 +341,9 @@ TEST(Drawing, ALongFoggedTriangleIsCutWithoutCracksAndAnUnfoggedOneIsLeft) {
             area += glm::length(glm::cross(b - a, c - a)) / 2;
             for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
                 longest = std::max(longest, glm::distance(from, to));
-                const auto key = std::minmax(std::tuple{from.x, from.z}, std::tuple{to.x, to.z});
-                ++sides[{key.first, key.second}];
+                const std::tuple<float, float> start{from.x, from.z};
+                const std::tuple<float, float> end{to.x, to.z};
+                ++sides[{std::min(start, end), std::max(start, end)}];
             }
         }
 
