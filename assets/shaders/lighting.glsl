@@ -40,6 +40,30 @@ vec3 SunOn(vec3 normal) {
     return uSunColor * max(dot(normal, uSunDirection), 0.0);
 }
 
+#ifdef GLOSS
+uniform vec3 uReflectionTop;
+uniform vec3 uReflectionHorizon;
+
+// Paint and glass: a made-up sky and ground mirrored in the surface, stronger towards the rim,
+// and a sharp and a broad highlight.
+vec3 AddGloss(vec3 lit, vec3 position, vec3 normal, float sunlight) {
+    float gloss = uSurface.x;
+    vec3 ray = normalize(position - uEye);
+    float rise = reflect(ray, normal).y;
+    float aboveHorizon = smoothstep(-0.03, 0.05, rise);
+    vec3 sky = mix(uReflectionHorizon, uReflectionTop, smoothstep(0.02, 0.55, rise));
+    vec3 mirrored = mix(uAmbientGround * 0.15, sky, aboveHorizon);
+
+    float rim = 1.0 - clamp(-dot(ray, normal), 0.0, 1.0);
+    lit *= 1.0 + 0.3 * min(gloss, 1.0) * (aboveHorizon - 0.65);
+    lit = mix(lit, mirrored, min(gloss * (0.018 + 0.3 * rim * rim * rim), 1.0));
+
+    float glint = log2(clamp(dot(normal, normalize(uSunDirection - ray)), 0.75, 1.0));
+    float highlights = 0.7 * exp2(260.0 * glint) + 0.07 * exp2(18.0 * glint);
+    return lit + uSunColor * (gloss * sunlight * highlights);
+}
+#endif
+
 // Adds what the surface emits and the fog in front of it.
 vec3 Finish(vec3 lit, vec3 albedo, float fog) {
     return Encode(mix(mix(lit, albedo, uSurface.y) + uEmissionColor, uFogColor, fog));

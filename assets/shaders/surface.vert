@@ -1,5 +1,5 @@
-// Meshes. Matt surfaces are lit and fogged here, which leaves their pixels almost nothing to do;
-// PER_PIXEL hands the work to the fragment stage.
+// Meshes. Matt surfaces, and glossy ones at the lowest quality, are lit and fogged here, which
+// leaves their pixels almost nothing to do; PER_PIXEL hands the work to the fragment stage.
 
 #include "view.glsl"
 #include "lighting.glsl"
@@ -48,7 +48,11 @@ void main() {
 #else
     vec3 ambient = AmbientAt(position, normal);
     float fog = FogAt(position);
-    vColor = vec4(Finish(albedo.rgb * (ambient + SunOn(normal)), albedo.rgb, fog), albedo.a);
+    vec3 lit = albedo.rgb * (ambient + SunOn(normal));
+#ifdef GLOSS
+    lit = AddGloss(lit, position, normal, 1.0);
+#endif
+    vColor = vec4(Finish(lit, albedo.rgb, fog), albedo.a);
 #ifdef SHADOW
     vShadedColor = Finish(albedo.rgb * ambient, albedo.rgb, fog);
 #endif

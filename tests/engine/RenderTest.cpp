@@ -163,6 +163,32 @@ TEST_F(Render, TheSunCastsShadowsFromQualityTwoAndABlobAlways) {
     }
 }
 
+TEST_F(Render, GlossShinesAtEveryQuality) {
+    Environment::Current().sky.sunDirection = Normalized(Vec3{0, 0.3F, -1});
+    auto paint = Material::Create(Color{0.3F, 0.3F, 0.3F});
+    Place({0, 0, 8}).Add<MeshRenderer>(Mesh::Sphere(2), paint);
+
+    const auto brightest = [this] {
+        renderer.Draw();
+        const Bitmap picture = window.ReadPixels();
+        float most = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                most = std::max(most, picture.At(x, y).g);
+            }
+        }
+        return most;
+    };
+
+    for (int level = Quality::LOWEST; level <= Quality::HIGHEST; ++level) {
+        Quality::SetLevel(level);
+        paint->gloss = 0;
+        const float matt = brightest();
+        paint->gloss = 1;
+        EXPECT_GT(brightest(), matt + 0.2F) << level;
+    }
+}
+
 TEST_F(Render, ASpotLightsOnlyItsCone) {
     LookDownOnFloor();
     Quality::SetLevel(Quality::SHADOW_MAP);

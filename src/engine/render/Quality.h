@@ -4,8 +4,9 @@
 
 namespace engine {
 
-/// The run's quality level: 0 has blob shadows and sees less far, 1 adds FXAA and the full view, 2
-/// adds the shadow map and 3 has multisampling in place of FXAA.
+/// The run's quality level: 0 has blob shadows, sees less far and lights gloss at the corners, 1
+/// adds FXAA, the full view and gloss by the pixel, 2 adds the shadow map and 3 has multisampling
+/// in place of FXAA.
 class Quality {
 public:
     static constexpr int LOWEST = 0;

@@ -76,7 +76,9 @@ void MeshPainter::Draw(const MeshDraw& draw) {
     const bool isOpaque = material.blend == BlendMode::Opaque;
     const bool isShadowed = isLit && _shadowMap != nullptr && _shadowMap->Covers(draw.bounds);
     const std::vector<const Light*> lamps = isLit ? LampsOn(draw) : std::vector<const Light*>{};
-    const bool isPerPixel = material.gloss > 0 || material.texture || NeedsPixelLight(lamps) ||
+    // The lowest quality puts up with highlights that are worked out at the corners.
+    const bool hasPixelGloss = material.gloss > 0 && Quality::Level() > Quality::LOWEST;
+    const bool isPerPixel = hasPixelGloss || material.texture || NeedsPixelLight(lamps) ||
                             (isFogged && NeedsPixelFog(draw));
     const float blur = material.texture ? material.GetFloat(Material::BLUR_INTENSITY) : 0;
 
