@@ -1,5 +1,7 @@
 #include "demos/showroom/HighwayEffects.h"
 
+#include <cmath>
+
 #include "demos/showroom/RoadDressing.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Texture.h"
@@ -27,6 +29,9 @@ constexpr float RAY_INTENSITY = 2;
 /// The km/h at which the picture begins to blur, and at which it is blurred most.
 constexpr Vec2 BLUR_SPEEDS{90, 200};
 constexpr float STRONGEST_BLUR = 0.7F;
+
+/// A smaller change of the blur cannot be seen, so its pass is only made again past this one.
+constexpr float BLUR_STEP = 0.02F;
 
 // The car and the road ahead of it stay sharp. In shares of the picture, from its top left.
 constexpr Vec2 SHARP_CENTER{0.5F, 0.52F};
@@ -108,8 +113,10 @@ private:
 
         rays->SetEnabled(isOn && !isNight);
         blur->SetEnabled(isOn && rush > 0);
-        blur->settings.blurAmount = rush * STRONGEST_BLUR;
-        blur->Create();
+        if (std::abs(rush * STRONGEST_BLUR - blur->settings.blurAmount) >= BLUR_STEP) {
+            blur->settings.blurAmount = rush * STRONGEST_BLUR;
+            blur->Create();
+        }
 
         for (const auto& grain : _grains) {
             grain->SetActive(isOn);
