@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-/// At the lowest quality there is about a third less road to draw.
-constexpr float LOWEST_QUALITY_REACH = 0.7F;
+/// At the lowest quality the fog hides the far half of the road, which is then not drawn.
+constexpr float LOWEST_QUALITY_REACH = 0.5F;
 
 } // namespace
 
